@@ -1,0 +1,76 @@
+#include "runtime/art.h"
+
+#include <utility>
+
+namespace rt {
+
+Rect Shape::box() const {
+    if (kind != Kind::Polygon) return Rect::of(x, y, w, h);
+    Rect r;
+    for (const Point& p : points) r.unite(Rect{p.x, p.y, p.x, p.y, false});
+    return r;
+}
+
+Shape rect(double x, double y, double w, double h, Color fill) {
+    Shape s;
+    s.kind = Shape::Kind::Rect;
+    s.x = x, s.y = y, s.w = w, s.h = h, s.fill = fill;
+    return s;
+}
+
+Shape outlineRect(double x, double y, double w, double h, Color stroke, double width) {
+    Shape s = rect(x, y, w, h, {});
+    s.filled = false;
+    s.stroke = stroke;
+    s.strokeWidth = width;
+    return s;
+}
+
+Shape roundRect(double x, double y, double w, double h, double radius, Color fill) {
+    Shape s = rect(x, y, w, h, fill);
+    s.kind = Shape::Kind::RoundRect;
+    s.radius = radius;
+    return s;
+}
+
+Shape ellipse(double cx, double cy, double rx, double ry, Color fill) {
+    Shape s = rect(cx - rx, cy - ry, 2 * rx, 2 * ry, fill);
+    s.kind = Shape::Kind::Ellipse;
+    return s;
+}
+
+Shape polygon(std::vector<Point> points, Color fill) {
+    Shape s;
+    s.kind = Shape::Kind::Polygon;
+    s.points = std::move(points);
+    s.fill = fill;
+    return s;
+}
+
+Shape label(double x, double y, double w, double h, std::string text, double size, Color colour) {
+    Shape s = rect(x, y, w, h, colour);
+    s.kind = Shape::Kind::Text;
+    s.text = std::move(text);
+    s.fontSize = size;
+    s.hittable = false;
+    return s;
+}
+
+Shape dynamicLabel(double x, double y, double w, double h, double size, Color colour) {
+    Shape s = label(x, y, w, h, "", size, colour);
+    s.dynamicText = true;
+    return s;
+}
+
+Shape withOutline(Shape s, Color stroke, double width) {
+    s.stroke = stroke;
+    s.strokeWidth = width;
+    return s;
+}
+
+Shape decoration(Shape s) {
+    s.hittable = false;
+    return s;
+}
+
+}  // namespace rt

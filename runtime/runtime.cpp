@@ -1,0 +1,80 @@
+#include "runtime/runtime.h"
+
+#include <exception>
+
+#include "runtime/clip_error.h"
+
+namespace rt {
+
+Runtime::Runtime(Services services, Trace& trace)
+    : services_(services), trace_(trace), stage_(*this), app_(scheduler_, services.sound) {
+    tweens_.setStageSize(Stage::kWidth, Stage::kHeight);
+    tweens_.setClock([this] { return scheduler_.now(); });
+    scheduler_.onTick([this] { tick(); });
+}
+
+void Runtime::guard(const std::string& where, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const ClipError& e) {
+        trace_.line("ClipError in " + where + ": " + e.what());
+    } catch (const std::exception& e) {
+        trace_.line("Error in " + where + ": " + e.what());
+    }
+}
+
+void Runtime::initialise(Clip& clip) {
+    const Symbol& symbol = clip.symbol();
+    clip.constructChildren(1);
+    if (!symbol.script.empty()) {
+        if (const ScriptRegistry::Binder* bind = scripts_.find(symbol.script))
+            guard("script " + symbol.script + " of " + clip.path(), [&] { (*bind)(clip); });
+        else
+            trace_.line("no script '" + symbol.script + "' for symbol '" + symbol.name + "'");
+    }
+    // Playing is set before the action, so that a stop in frame 1 holds.
+    clip.playing_ = symbol.autoplay;
+    clip.runFrameAction(1);
+}
+
+Clip& Runtime::createRoot(const std::string& symbol, const std::function<void(Clip&)>& bind) {
+    auto root = std::make_shared<Clip>(*this, symbols_.get(symbol), "root");
+    root->isRoot_ = true;
+    stage_.setRoot(root);
+    root->constructChildren(1);
+    bind(*root);
+    root->playing_ = root->symbol().autoplay;
+    root->runFrameAction(1);
+    return *root;
+}
+
+void Runtime::after(int milliseconds, std::string what, std::function<void()> callback) {
+    scheduler_.after(milliseconds, [this, what = std::move(what), callback = std::move(callback)] {
+        guard(what, callback);
+    });
+}
+
+namespace {
+void collectPlaying(Clip& clip, std::vector<std::weak_ptr<Clip>>& out) {
+    if (clip.isPlaying()) out.push_back(clip.weak_from_this());
+    for (const ClipPtr& c : clip.children()) collectPlaying(*c, out);
+}
+}  // namespace
+
+void Runtime::tick() {
+    if (stage_.hasRoot()) {
+        std::vector<std::weak_ptr<Clip>> playing;
+        collectPlaying(stage_.root(), playing);
+        for (auto& weak : playing) {
+            ClipPtr clip = weak.lock();
+            // Taken off the display or stopped earlier in this tick: it does not advance.
+            if (!clip || !clip->onDisplay() || !clip->isPlaying()) continue;
+            guard("playback of " + clip->path(), [&] { clip->advance(); });
+        }
+    }
+    int64_t now = scheduler_.now();
+    tweens_.update(now, [this](const std::function<void()>& done) { guard("tween completion", done); });
+    if (render_) render_();
+}
+
+}  // namespace rt

@@ -1,0 +1,18 @@
+#include "runtime/symbol.h"
+
+#include "runtime/clip_error.h"
+
+namespace rt {
+
+void SymbolLibrary::add(Symbol symbol) {
+    std::string name = symbol.name;
+    symbols_[name] = std::make_unique<Symbol>(std::move(symbol));
+}
+
+const Symbol& SymbolLibrary::get(const std::string& name) const {
+    auto it = symbols_.find(name);
+    if (it == symbols_.end()) throw ClipError("no symbol '" + name + "'");
+    return *it->second;
+}
+
+}  // namespace rt
