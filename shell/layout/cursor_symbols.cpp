@@ -1,0 +1,65 @@
+#include <string>
+
+#include "shell/layout/palette.h"
+#include "shell/layout/shell_layout.h"
+
+namespace shell {
+
+namespace {
+
+using namespace palette;
+
+constexpr int kDragCursorFrames = 72;
+constexpr int kMixingCursorFrames = 13;
+
+// What the DragCursor shows on each run of frames: a held item of that kind.
+struct HeldKind {
+    int first, last;
+    const char* text;
+    rt::Color colour;
+};
+constexpr HeldKind kDragCursorKinds[] = {
+    {2, 11, "tool", rt::rgb(0x90a4ae)},
+    {12, 17, "polish", rt::rgb(0xd81b60)},
+    {18, 35, "foot item", rt::rgb(0x4db6ac)},
+    {36, 36, "tool", rt::rgb(0x90a4ae)},
+    {37, 48, "foot item", rt::rgb(0x4db6ac)},
+    {49, 72, "hand item", rt::rgb(0xba68c8)},
+};
+
+// The HotSpot: the small area every drop, rub and guard test uses; never drawn.
+rt::Symbol hotSpot() {
+    rt::Symbol s;
+    s.name = "HotSpot";
+    s.art.push_back({1, 1, {rt::rect(-8, -8, 16, 16, rt::rgb(0xffffff, 0))}});
+    return s;
+}
+
+rt::Symbol cursor(const char* name, int frames, const std::vector<HeldKind>& kinds) {
+    rt::Symbol s;
+    s.name = name;
+    s.frames = frames;
+    s.script = "Cursor";
+    for (const HeldKind& kind : kinds)
+        for (int f = kind.first; f <= kind.last; ++f)
+            s.art.push_back({f, f,
+                             {rt::withOutline(rt::roundRect(-30, -30, 60, 60, 14, kind.colour), kWhite, 3),
+                              rt::label(-30, -30, 60, 40, kind.text, 11, kWhite),
+                              rt::label(-30, 4, 60, 20, std::to_string(f), 12, kWhite)}});
+    rt::ChildPlacement hit;
+    hit.name = "hitMc";
+    hit.symbol = "HotSpot";
+    s.children.push_back(hit);
+    return s;
+}
+
+}  // namespace
+
+void defineCursorSymbols(rt::SymbolLibrary& symbols) {
+    symbols.add(hotSpot());
+    symbols.add(cursor("DragCursor", kDragCursorFrames,
+                       std::vector<HeldKind>(std::begin(kDragCursorKinds), std::end(kDragCursorKinds))));
+    symbols.add(cursor("MixingCursor", kMixingCursorFrames, {{2, kMixingCursorFrames, "item", kLilac}}));
+}
+
+}  // namespace shell

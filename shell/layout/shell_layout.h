@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/scripts.h"
+#include "runtime/symbol.h"
+
+namespace shell {
+
+class MainClass;
+
+// The symbols of the intro, the TitleScreen, the LevelSelectScreen and the shared clips.
+void defineShellSymbols(rt::SymbolLibrary& symbols);
+void defineMenuSymbols(rt::SymbolLibrary& symbols);
+void defineSharedSymbols(rt::SymbolLibrary& symbols);
+void defineCursorSymbols(rt::SymbolLibrary& symbols);
+// The scripts of the shell's own clips (the intro logo, the mask transition, the debug overlay).
+void bindShellScripts(MainClass& main, rt::ScriptRegistry& scripts);
+// Root placements of frames 1 to 3.
+std::vector<rt::ChildPlacement> menuScreenPlacements();
+// Root placements of the clips shared by frames 2 to 8, in depth order, on top of the screens.
+std::vector<rt::ChildPlacement> sharedPlacements();
+
+}  // namespace shell

@@ -1,0 +1,47 @@
+#include <array>
+
+#include "shell/main_class.h"
+
+namespace shell {
+
+namespace {
+
+// The common part of the level screens' ScreenEntries, one row per screen.
+struct LevelCommon {
+    const char* label;
+    bool maskTransition;
+    const char* menuButton;  // grows on hover; "" for none
+    bool showsToggles;       // the foot design shows the toggles again
+};
+constexpr std::array<LevelCommon, 5> kLevels = {{
+    {"level1", false, "menubtn1", false},
+    {"level2", true, "menubtn2", false},
+    {"level3", true, "menubtn3", false},
+    {"level4", true, "menubtn4", false},
+    {"level5", true, "", true},
+}};
+
+}  // namespace
+
+void MainClass::levelEntry(const std::string& label) {
+    const LevelCommon* common = nullptr;
+    for (const LevelCommon& row : kLevels)
+        if (label == row.label) common = &row;
+    if (!common) return;
+
+    root().stop();
+    if (common->maskTransition) at("maskAnim").gotoAndPlay(2);
+    sounds.bg2soundChannel();
+    if (auto it = screens_.find(label); it != screens_.end()) it->second->enter();
+    armMoreGames(at("moregames3"), false);
+    if (*common->menuButton) hover.arm(at(common->menuButton));
+    if (common->showsToggles) {
+        armMoreGames(at("moregames4"), true);
+        at("moregames3").pressable = true;
+        at("moregames3").childrenPointerEnabled = false;
+        at("snd_mc").visible = true;
+        at("snd_mc1").visible = true;
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/runtime.h"
+#include "shell/data.h"
+#include "shell/device_keys.h"
+#include "shell/field_table.h"
+#include "shell/hover.h"
+#include "shell/screen.h"
+#include "shell/sounds.h"
+
+namespace shell {
+
+// The root game object: the root clip's eight frames are the screens, its fields the shared
+// state, and its operations (here and in the parts it owns) the handlers of every screen.
+class MainClass {
+public:
+    MainClass(rt::Runtime& runtime, Data data = {});
+    ~MainClass();
+    MainClass(const MainClass&) = delete;
+    MainClass& operator=(const MainClass&) = delete;
+
+    rt::Runtime& runtime;
+    Data data;
+    Sounds sounds{*this};
+    Hover hover{*this};
+    DeviceKeys keys{*this};
+    FieldTable fields;
+
+    // UnlockFlags, read by the LevelSelectScreen.
+    int selectNo1 = 0;
+    int selectNo2 = 0;
+
+    rt::Clip& root() const { return runtime.stage().root(); }
+    // A clip by its dotted instance path from the root; throws rt::ClipError when missing.
+    rt::Clip& at(std::string_view path) const { return root().at(path); }
+    // The root's current label, "" on frame 1.
+    std::string label() const { return root().currentLabel(); }
+    // Screen change: the root moves to the label and stops; its ScreenEntry runs at once.
+    void gotoScreen(std::string_view label) { root().gotoAndStop(label); }
+    // StageGuard: true while the root shows the screen's own label.
+    bool stageGuard(std::string_view screenLabel) const { return label() == screenLabel; }
+    // StepTimer: runs `operation` once after `ms`, never cancelled.
+    void stepTimer(int ms, const std::string& operation, std::function<void()> step);
+    void trace(std::string line) { runtime.trace().line(std::move(line)); }
+
+    // Registers a handler of this object's operation `name` on a clip or on the stage.
+    void listen(rt::EventTarget& target, rt::EventType type, const std::string& name,
+                std::function<void(rt::Event&)> handler) {
+        target.on(type, name, std::move(handler));
+    }
+
+    // The MoreGamesButtons' click: opens the MoreGamesPanel.
+    void gamesUrl(rt::Event& e);
+
+private:
+    void defineLayout();
+    void bindRootFrames(rt::Clip& root);
+    void screenEntry(int frame);
+    void introEntry();
+    void startPageEntry();
+    void selectPageEntry();
+    void levelEntry(const std::string& label);
+    void armMoreGames(rt::Clip& button, bool pressableWithoutChildren);
+    void da(rt::Event& e);
+    void downfun10(rt::Event& e);
+
+    std::map<std::string, std::unique_ptr<Screen>> screens_;
+};
+
+}  // namespace shell

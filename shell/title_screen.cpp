@@ -1,0 +1,39 @@
+#include "shell/main_class.h"
+
+namespace shell {
+
+// The ScreenEntry of "startpage": the start-up, run on every arrival (launch and replay).
+void MainClass::startPageEntry() {
+    rt::Clip& topads = at("topads");
+    if (!data.noAds) topads.visible = true;
+    listen(topads, rt::EventType::PointerOver, "fl_MouseOverHandler", [this](rt::Event&) { hover.fl_MouseOverHandler(); });
+    listen(topads, rt::EventType::PointerOut, "fl_MouseOutHandler", [this](rt::Event&) { hover.fl_MouseOutHandler(); });
+    keys.registerHandlers();
+
+    rt::Clip& musicToggle = at("snd_mc");
+    hover.arm(musicToggle);
+    musicToggle.pressable = true;
+    listen(root(), rt::EventType::Press, "music", [this](rt::Event& e) { sounds.music(e); });
+    rt::Clip& effectsToggle = at("snd_mc1");
+    effectsToggle.pressable = true;
+    hover.arm(effectsToggle);
+    listen(root(), rt::EventType::Press, "musicFun1", [this](rt::Event& e) { sounds.musicFun1(e); });
+
+    root().stop();
+    listen(at("play_btn"), rt::EventType::Press, "da", [this](rt::Event& e) { da(e); });
+    hover.clearSlot();
+    armMoreGames(at("moregames3"), false);
+    selectNo1 = 0;
+    selectNo2 = 0;
+    sounds.createMusicAndStartTitle();
+    sounds.createEffects();
+    trace("[object MainClass]");
+}
+
+// Play: the click, then the LevelSelectScreen.
+void MainClass::da(rt::Event&) {
+    sounds.rollsound();
+    gotoScreen("selectPage");
+}
+
+}  // namespace shell
