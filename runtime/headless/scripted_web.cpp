@@ -1,0 +1,81 @@
+#include "runtime/headless/scripted_web.h"
+
+#include <curl/curl.h>
+
+#include "runtime/web/decode_picture.h"
+
+namespace rt {
+namespace {
+
+struct UrlPath {
+    bool https = false;
+    std::string path;  // empty when the address does not parse
+};
+
+UrlPath pathOf(const std::string& url) {
+    UrlPath parsed;
+    CURLU* handle = curl_url();
+    if (!handle) return parsed;
+    char* scheme = nullptr;
+    char* path = nullptr;
+    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
+        curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(handle, CURLUPART_PATH, &path, 0) == CURLUE_OK) {
+        parsed.https = std::string(scheme) == "https";
+        parsed.path = path;
+    }
+    curl_free(scheme);
+    curl_free(path);
+    curl_url_cleanup(handle);
+    return parsed;
+}
+
+WebResult failure(const std::string& url, const std::string& why) {
+    WebResult result;
+    result.error = url + ": " + why;
+    return result;
+}
+
+WebResult success(const std::string& url, bool picture, const std::string& bytes) {
+    WebResult result;
+    if (!picture) {
+        result.ok = true;
+        result.text = bytes;
+        return result;
+    }
+    DecodedPicture decoded = decodePicture(bytes);
+    if (!decoded.picture) return failure(url, decoded.error);
+    result.ok = true;
+    result.picture = std::move(decoded.picture);
+    return result;
+}
+
+}  // namespace
+
+void ScriptedWeb::serve(const std::string& path, std::string bytes) {
+    paths_[path] = std::make_shared<const std::string>(std::move(bytes));
+}
+
+void ScriptedWeb::fail(const std::string& path) { paths_[path] = std::nullopt; }
+
+void ScriptedWeb::fetchText(const std::string& url, Callback done) { request(url, false, std::move(done)); }
+
+void ScriptedWeb::fetchPicture(const std::string& url, Callback done) { request(url, true, std::move(done)); }
+
+void ScriptedWeb::request(const std::string& url, bool picture, Callback done) {
+    requested_.push_back(url);
+    auto answer = [this, &done](std::function<WebResult()> make) {
+        scheduler_.after(0, [done = std::move(done), make = std::move(make)] {
+            if (done) done(make());
+        });
+    };
+    UrlPath parsed = pathOf(url);
+    if (parsed.path.empty()) return answer([url] { return failure(url, "not a web address"); });
+    if (!parsed.https) return answer([url] { return failure(url, "only https addresses are fetched"); });
+    auto found = paths_.find(parsed.path);
+    if (found == paths_.end()) return;
+    if (!found->second) return answer([url] { return failure(url, "the server answered with an error"); });
+    answer([url, picture, bytes = *found->second] { return success(url, picture, *bytes); });
+}
+
+}  // namespace rt
