@@ -57,8 +57,10 @@ void Stage::dispatch(EventType type, const ClipPtr& target) {
     event.type = type;
     event.target = target;
     event.stage = pointer_;
-    // The path is fixed, and held alive, when dispatch starts.
+    // The path is fixed, and held alive, when dispatch starts. A clip already off the display
+    // lost its handlers with it.
     std::vector<ClipPtr> path = chainOf(target);
+    if (target && !target->onDisplay()) path.clear();
     for (const ClipPtr& c : path) {
         dispatchTo(*c, event);
         if (event.propagationStopped) return;
@@ -79,9 +81,13 @@ void Stage::pointerMove(Point p) {
     updateDrag();
     ClipPtr target = hitTest(p);
     ClipPtr before = hovered_.lock();
-    if (target != before) {
-        std::vector<ClipPtr> oldChain = chainOf(before), newChain = chainOf(target);
+    // A non-empty path with no hovered clip: the hovered clip has been destroyed since.
+    if (target != before || (!before && !hoveredPath_.empty())) {
+        std::vector<ClipPtr> oldChain, newChain = chainOf(target);
+        for (const auto& weak : hoveredPath_)
+            if (ClipPtr c = weak.lock()) oldChain.push_back(c);
         hovered_ = target;
+        hoveredPath_.assign(newChain.begin(), newChain.end());
         if (before) dispatch(EventType::PointerOut, before);
         // Roll-over goes to each clip newly under the pointer, outermost first, without bubbling.
         for (auto it = newChain.rbegin(); it != newChain.rend(); ++it) {

@@ -57,6 +57,9 @@ private:
     ClipPtr root_;
     Point pointer_{-1, -1};
     std::weak_ptr<Clip> hovered_;
+    // The hovered clip's path as it stood when the pointer came over it: the clips still
+    // under the pointer if the hovered one has gone since.
+    std::vector<std::weak_ptr<Clip>> hoveredPath_;
     std::weak_ptr<Clip> pressed_;
     bool pressedStage_ = false;  // the last press had the stage itself as its target
     std::weak_ptr<Clip> drag_;
