@@ -306,14 +306,15 @@ void ScriptedAds::initialise() {
     });
 }
 
+// A service that is not supported supports none of its kinds of advert.
 bool ScriptedAds::supportsInterstitials() const {
     record("ads.supportsInterstitials");
-    return config_.interstitials;
+    return config_.mode != Mode::Unsupported && config_.interstitials;
 }
 
 bool ScriptedAds::supportsRewardedVideos() const {
     record("ads.supportsRewardedVideos");
-    return config_.rewardedVideos;
+    return config_.mode != Mode::Unsupported && config_.rewardedVideos;
 }
 
 std::shared_ptr<Interstitial> ScriptedAds::createInterstitial() {

@@ -59,8 +59,8 @@ TEST(ScriptedAds, RepeatedInitialiseGivesNoSecondReportAndKeysRegisterOnce) {
 TEST(ScriptedAds, ModesAnswerTheSupportQuestions) {
     struct Case {
         const char* name;
-        bool supported, adMob;
-    } cases[] = {{"supported", true, true}, {"unsupported", false, false}, {"unavailable", true, false}};
+        bool supported, adMob, interstitials;
+    } cases[] = {{"supported", true, true, true}, {"unsupported", false, false, false}, {"unavailable", true, false, true}};
     for (const Case& c : cases) {
         auto mode = rt::scriptedAdsMode(c.name);
         ASSERT_TRUE(mode) << c.name;
@@ -69,6 +69,8 @@ TEST(ScriptedAds, ModesAnswerTheSupportQuestions) {
         Ads a(config);
         EXPECT_EQ(a.ads.isSupported(), c.supported) << c.name;
         EXPECT_EQ(a.ads.isAdMobAvailable(), c.adMob) << c.name;
+        EXPECT_EQ(a.ads.supportsInterstitials(), c.interstitials) << c.name;
+        EXPECT_EQ(a.ads.supportsRewardedVideos(), c.interstitials) << c.name;
     }
     EXPECT_FALSE(rt::scriptedAdsMode("Supported"));
     EXPECT_FALSE(rt::scriptedAdsMode(""));
