@@ -6,8 +6,12 @@
 
 namespace rt {
 
-Runtime::Runtime(Services services, Trace& trace)
-    : services_(services), trace_(trace), stage_(*this), app_(scheduler_, services.sound) {
+Runtime::Runtime(Services services, Trace& trace) : Runtime(services, trace, *new Scheduler) {
+    ownScheduler_.reset(&scheduler_);
+}
+
+Runtime::Runtime(Services services, Trace& trace, Scheduler& scheduler)
+    : services_(services), trace_(trace), scheduler_(scheduler), stage_(*this), app_(scheduler_, services.sound) {
     tweens_.setStageSize(Stage::kWidth, Stage::kHeight);
     tweens_.setClock([this] { return scheduler_.now(); });
     scheduler_.onTick([this] { tick(); });
@@ -26,14 +30,14 @@ void Runtime::guard(const std::string& where, const std::function<void()>& work)
 void Runtime::initialise(Clip& clip) {
     const Symbol& symbol = clip.symbol();
     clip.constructChildren(1);
+    // Playing is set before the binder and the action, so that a play or stop in either holds.
+    clip.playing_ = symbol.autoplay;
     if (!symbol.script.empty()) {
         if (const ScriptRegistry::Binder* bind = scripts_.find(symbol.script))
             guard("script " + symbol.script + " of " + clip.path(), [&] { (*bind)(clip); });
         else
             trace_.line("no script '" + symbol.script + "' for symbol '" + symbol.name + "'");
     }
-    // Playing is set before the action, so that a stop in frame 1 holds.
-    clip.playing_ = symbol.autoplay;
     clip.runFrameAction(1);
 }
 
@@ -42,8 +46,8 @@ Clip& Runtime::createRoot(const std::string& symbol, const std::function<void(Cl
     root->isRoot_ = true;
     stage_.setRoot(root);
     root->constructChildren(1);
-    bind(*root);
     root->playing_ = root->symbol().autoplay;
+    bind(*root);
     root->runFrameAction(1);
     return *root;
 }

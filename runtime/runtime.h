@@ -33,6 +33,9 @@ struct Services {
 class Runtime {
 public:
     Runtime(Services services, Trace& trace);
+    // With a clock owned by the caller, for services that must schedule on it before the
+    // runtime exists (the headless fakes).
+    Runtime(Services services, Trace& trace, Scheduler& scheduler);
 
     SymbolLibrary& symbols() { return symbols_; }
     ScriptRegistry& scripts() { return scripts_; }
@@ -70,7 +73,8 @@ private:
     Trace& trace_;
     SymbolLibrary symbols_;
     ScriptRegistry scripts_;
-    Scheduler scheduler_;
+    std::unique_ptr<Scheduler> ownScheduler_;
+    Scheduler& scheduler_;
     Stage stage_;
     TweenManager tweens_;
     Application app_;

@@ -1,0 +1,34 @@
+#include "app/headless_game.h"
+
+namespace app {
+
+namespace {
+constexpr double kLaunchFrameRate = 24;
+}
+
+HeadlessGame::HeadlessGame(shell::Data data) : data_(std::move(data)) { ads.attach(scheduler); }
+
+void HeadlessGame::launch() {
+    if (main_) return;
+    runtime.app().setFrameRate(kLaunchFrameRate);
+    main_ = std::make_unique<shell::MainClass>(runtime, data_);
+}
+
+void HeadlessGame::move(rt::Point p) { runtime.stage().pointerMove(p); }
+
+void HeadlessGame::press(rt::Point p) {
+    runtime.stage().pointerMove(p);
+    runtime.stage().pointerDown(p);
+}
+
+void HeadlessGame::release(rt::Point p) {
+    runtime.stage().pointerMove(p);
+    runtime.stage().pointerUp(p);
+}
+
+void HeadlessGame::click(rt::Point p) {
+    press(p);
+    release(p);
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/script/script_runner.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+Outcome runScript(const std::string& text) {
+    std::string path = ::testing::TempDir() + "runner_case.scn";
+    std::ofstream(path) << text;
+    std::ostringstream out;
+    int status = app::ScriptRunner(path, out).run();
+    std::remove(path.c_str());
+    return {status, out.str()};
+}
+
+std::string lastLine(const std::string& output) {
+    std::string trimmed = output.substr(0, output.size() - 1);
+    return trimmed.substr(trimmed.find_last_of('\n') + 1);
+}
+
+TEST(ScriptRunner, ExitStatusAndSummary) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {"expect label none\n", 0, "1 passed, 0 failed"},
+        {"# comment\n\nexpect label startpage\nexpect fps 24\n", 1, "1 passed, 1 failed"},
+        {"expect label none\nfrobnicate 3\n", 2, "0 passed, 0 failed"},
+        {"frames 87\nclick noSuchButton\n", 2, "0 passed, 0 failed"},
+        {"expect trace \"unterminated\n", 2, "0 passed, 0 failed"},
+        {"wait 10\nads unsupported\n", 2, "0 passed, 0 failed"},
+        {"expect iconMc1 exists false\n", 0, "1 passed, 0 failed"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = runScript(c.script);
+        EXPECT_EQ(o.status, c.status) << c.script << o.output;
+        EXPECT_EQ(lastLine(o.output), c.summary) << c.script;
+    }
+}
+
+TEST(ScriptRunner, ErrorsAndFailuresNameTheLine) {
+    Outcome unknown = runScript("expect label none\n\nfrobnicate\n");
+    EXPECT_NE(unknown.output.find("runner_case.scn:3: unknown command 'frobnicate'"), std::string::npos)
+        << unknown.output;
+    Outcome failed = runScript("expect label startpage\n");
+    EXPECT_NE(failed.output.find("runner_case.scn:1: expect label startpage: got none"), std::string::npos)
+        << failed.output;
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/game_fixture.h"
+
+namespace {
+
+using ShellTest = GameTest;
+
+TEST_F(ShellTest, IconsFollowTheUnlockFlags) {
+    struct Case {
+        int selectNo1, selectNo2;
+        int frames[3];
+        bool enabled[3];
+    };
+    const Case cases[] = {
+        {0, 0, {1, 2, 2}, {true, false, false}},
+        {1, 0, {3, 1, 2}, {true, true, false}},
+        {1, 1, {3, 3, 1}, {true, true, true}},
+    };
+    toSelect();
+    for (const Case& c : cases) {
+        main().selectNo1 = c.selectNo1;
+        main().selectNo2 = c.selectNo2;
+        main().gotoScreen("level1");
+        main().gotoScreen("selectPage");
+        for (int i = 0; i < 3; ++i) {
+            rt::Clip& icon = clip("iconMc" + std::to_string(i + 1));
+            EXPECT_EQ(icon.currentFrame(), c.frames[i]) << "icon " << i + 1 << " flags " << c.selectNo1 << c.selectNo2;
+            EXPECT_EQ(icon.pointerEnabled, c.enabled[i]) << "icon " << i + 1;
+            EXPECT_TRUE(icon.pressable);
+        }
+    }
+}
+
+TEST_F(ShellTest, ADoneIconStillOpensItsStage) {
+    toSelect();
+    main().selectNo1 = 1;
+    main().gotoScreen("level1");
+    main().gotoScreen("selectPage");
+    game.advanceMs(1100);
+    ASSERT_EQ(clip("iconMc1").currentFrame(), 3);
+    tap("iconMc1");
+    EXPECT_EQ(main().label(), "level1");
+}
+
+TEST_F(ShellTest, TogglesSwitchOncePerPressAfterASecondTitleVisit) {
+    toSelect();
+    main().gotoScreen("startpage");  // as the replay does
+    clip("snd_mc").visible = true;
+    clip("snd_mc1").visible = true;
+    tap("snd_mc.snd1_mc");
+    EXPECT_EQ(clip("snd_mc").currentFrame(), 2);
+    EXPECT_EQ(game.sound.music(), "");
+    tap("snd_mc.snd1_mc");
+    EXPECT_EQ(clip("snd_mc").currentFrame(), 1);
+    EXPECT_EQ(game.sound.music(), "bg1");
+    tap("snd_mc1.snd1_mc1");
+    EXPECT_EQ(clip("snd_mc1").currentFrame(), 2);
+    tap("snd_mc1.snd1_mc1");
+    EXPECT_EQ(clip("snd_mc1").currentFrame(), 1);
+}
+
+TEST_F(ShellTest, SecondTitleVisitResetsFlagsAndKeepsToggleChoices) {
+    toSelect();
+    main().selectNo1 = 1;
+    main().selectNo2 = 1;
+    clip("snd_mc1").gotoAndStop(2);
+    main().gotoScreen("startpage");
+    EXPECT_EQ(main().selectNo1, 0);
+    EXPECT_EQ(main().selectNo2, 0);
+    EXPECT_EQ(clip("snd_mc1").currentFrame(), 2);
+    EXPECT_EQ(game.sound.music(), "bg1");
+}
+
+TEST_F(ShellTest, MusicRestartsOnEveryScreenChangeWhileOn) {
+    toTitle();
+    EXPECT_EQ(game.sound.starts("bg1"), 1);
+    tap("play_btn");
+    EXPECT_EQ(game.sound.starts("bg1"), 2);
+    main().gotoScreen("level2");
+    EXPECT_EQ(game.sound.music(), "bg21");
+    tap("snd_mc.snd1_mc");  // hidden on this screen: the press does not reach it
+    clip("snd_mc").gotoAndStop(2);
+    main().gotoScreen("selectPage");
+    EXPECT_EQ(game.sound.music(), "");
+    EXPECT_EQ(game.sound.starts("bg1"), 2);
+}
+
+TEST_F(ShellTest, EffectsToggleOffSilencesClicks) {
+    toTitle();
+    clip("snd_mc1").gotoAndStop(2);
+    tap("play_btn");
+    EXPECT_EQ(clicks(), 0);
+    clip("snd_mc1").gotoAndStop(1);
+    EXPECT_EQ(clicks(), 0);  // missed effects are not replayed
+}
+
+TEST_F(ShellTest, HoverGrowAddsToTheCurrentScaleAndTakesItOffOnLeaving) {
+    toSelect();
+    rt::Clip& icon = clip("iconMc1");
+    icon.scaleX = icon.scaleY = 2;
+    game.move({400, 120});
+    game.move(centre("iconMc1"));
+    EXPECT_DOUBLE_EQ(icon.scaleX, 2.05);
+    EXPECT_DOUBLE_EQ(icon.scaleY, 2.05);
+    EXPECT_EQ(main().hover.overMc(), &icon);
+    game.move({400, 120});
+    EXPECT_DOUBLE_EQ(icon.scaleX, 2.0);
+    // The pointer-out handler removed itself: a further pointer-out changes nothing.
+    game.move(centre("moregames3"));
+    game.move({400, 120});
+    EXPECT_DOUBLE_EQ(icon.scaleX, 2.0);
+    EXPECT_DOUBLE_EQ(clip("moregames3").scaleX, 1.0);
+}
+
+TEST_F(ShellTest, AdStripHoverHidesBothCursorsWithoutDroppingThem) {
+    toTitle();
+    game.move({400, 120});
+    game.move(centre("topads"));
+    EXPECT_EQ(clip("dragMc").alpha, 0);
+    EXPECT_EQ(clip("dragMc1").alpha, 0);
+    game.move({400, 120});
+    EXPECT_EQ(clip("dragMc").alpha, 1);
+    EXPECT_EQ(clip("dragMc1").alpha, 1);
+}
+
+TEST_F(ShellTest, MissingClipInAHandlerWritesOneLineAndTheGameGoesOn) {
+    toTitle();
+    main().listen(game.runtime.stage(), rt::EventType::Press, "broken", [this](rt::Event&) { clip("noSuchClip").x = 1; });
+    size_t before = game.trace.lines().size();
+    game.press({400, 120});
+    ASSERT_EQ(game.trace.lines().size(), before + 2);  // the toggle's frame line and the error
+    EXPECT_NE(game.trace.lines().back().find("noSuchClip"), std::string::npos);
+    game.release({400, 120});
+    tap("play_btn");
+    EXPECT_EQ(main().label(), "selectPage");
+}
+
+TEST_F(ShellTest, DeactivationKeepsTimersRunning) {
+    toTitle();
+    game.runtime.stage().deactivate();
+    bool fired = false;
+    main().stepTimer(500, "probe", [&] { fired = true; });
+    int frame = clip("maskAnim").currentFrame();
+    game.advanceMs(600);
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(clip("maskAnim").currentFrame(), frame);
+}
+
+}  // namespace
