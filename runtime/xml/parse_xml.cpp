@@ -12,6 +12,13 @@ std::string trimmed(const std::string& text) {
     return text.substr(begin, text.find_last_not_of(blanks) - begin + 1);
 }
 
+int elementCount(const pugi::xml_node& node) {
+    int count = 0;
+    for (pugi::xml_node child : node.children())
+        if (child.type() == pugi::node_element) ++count;
+    return count;
+}
+
 // Copies `node` into `into`; false when the document nests deeper than `depthLeft` allows,
 // which bounds both this recursion and the one that later frees the copy.
 bool copy(const pugi::xml_node& node, XmlElement& into, int depthLeft) {
@@ -38,6 +45,11 @@ XmlDocument parseXml(std::string_view text, int maxDepth) {
     pugi::xml_parse_result result = parsed.load_buffer(text.data(), text.size(), pugi::parse_default);
     if (!result) {
         document.error = "malformed XML at offset " + std::to_string(result.offset) + ": " + result.description();
+        return document;
+    }
+    // pugixml takes several top-level elements as a fragment; a document has one.
+    if (elementCount(parsed) > 1) {
+        document.error = "malformed XML: more than one root element";
         return document;
     }
     if (!copy(parsed.document_element(), document.root, maxDepth)) {
