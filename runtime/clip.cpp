@@ -78,6 +78,7 @@ void Clip::moveTo(int frame) {
     if (frame == frame_) return;
     // Keep this clip alive through the move: a frame action may take it off the display.
     ClipPtr self = shared_from_this();
+    const uint64_t move = ++moves_;
 
     // 1. Children whose span excludes the new frame go, with their handlers.
     for (size_t i = 0; i < children_.size();) {
@@ -96,12 +97,15 @@ void Clip::moveTo(int frame) {
     frame_ = frame;
     // 2. Children whose span starts covering it are made fresh, each with its frame 1 run.
     constructChildren(frame);
+    // A new child's frame 1 moved this clip on: that later move has done the rest.
+    if (moves_ != move) return;
     // 3. The frame's own action.
     runFrameAction(frame);
 }
 
 void Clip::constructChildren(int frame) {
-    for (int index = 0; index < int(symbol_->children.size()); ++index) {
+    const uint64_t move = moves_;
+    for (int index = 0; index < int(symbol_->children.size()) && moves_ == move; ++index) {
         const ChildPlacement& p = symbol_->children[index];
         if (frame < p.first || frame > p.last) continue;
         if (std::find(placementOf_.begin(), placementOf_.end(), index) != placementOf_.end()) continue;

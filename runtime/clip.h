@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -99,6 +100,7 @@ private:
     bool isRoot_ = false;
     int frame_ = 1;
     bool playing_ = false;
+    uint64_t moves_ = 0;  // counts frame moves, so a move can tell that a nested one overtook it
     std::vector<ClipPtr> children_;
     std::vector<int> placementOf_;  // parallel to children_: placement index, -1 for code-made
     std::map<int, std::function<void()>> frameActions_;

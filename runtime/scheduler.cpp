@@ -46,9 +46,10 @@ void Scheduler::advanceTo(Micros until, int maxTicks) {
         }
         if (nextTick_ < 0 || nextTick_ > until) break;
         if (ticks == maxTicks) {
-            // A stall: drop the ticks that are late and start counting again from the target.
+            // A stall: drop the ticks that are late and start counting again from the target;
+            // the timers due by then still run, so the clock never goes back.
             scheduleTicksFrom(until);
-            break;
+            continue;
         }
         now_ = nextTick_;
         nextTick_ = tickTime(++tickIndex_);

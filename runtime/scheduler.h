@@ -14,6 +14,9 @@ class Scheduler {
 public:
     using Micros = int64_t;
 
+    // 24 frames a second from launch, the first tick one period in.
+    Scheduler() { setFrameRate(24); }
+
     Micros now() const { return now_; }
 
     // A one-shot timer; it is never cancelled and runs whatever the frame rate.

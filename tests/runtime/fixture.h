@@ -120,9 +120,11 @@ public:
 
     void define(rt::Symbol s) { runtime.symbols().add(std::move(s)); }
 
-    // The root, logged like any other clip.
+    // The root, logged like any other clip; the log starts empty after it is made.
     rt::Clip& makeRoot(const std::string& symbolName) {
-        return runtime.createRoot(symbolName, [this](rt::Clip& root) { bindLogger(root); });
+        rt::Clip& root = runtime.createRoot(symbolName, [this](rt::Clip& r) { bindLogger(r); });
+        log.clear();
+        return root;
     }
 
     void bindLogger(rt::Clip& clip) {

@@ -76,6 +76,23 @@ TEST_F(FrameMoveTest, RemovalComesBeforeTheNewChildrenAreMade) {
     EXPECT_EQ(seen, (std::vector<std::string>{"new"}));
 }
 
+// A new child's frame 1 that moves its parent on: the later move is the one that counts, and
+// nothing of the earlier one runs after it.
+TEST_F(FrameMoveTest, MoveMadeByANewChildsFrameOneWins) {
+    runtime.scripts().add("jumper", [](rt::Clip& clip) { clip.setFrameAction(1, [&clip] { clip.parent()->gotoAndStop(5); }); });
+    define(symbol("Jumper", 1, {}, {}, "jumper"));
+    define(symbol("Holder", 5, {place("jumper", "Jumper", 3, 5), place("three", "Leaf", 3, 3), place("both", "Leaf", 3, 5),
+                                    place("five", "Leaf", 5, 5)}));
+    rt::Clip& holder = root().addChild("Holder", "holder");
+    log.clear();
+    holder.gotoAndStop(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"bind both", "both:1", "bind five", "five:1", "holder:5"}));
+    EXPECT_EQ(holder.currentFrame(), 5);
+    EXPECT_EQ(holder.findChild("three"), nullptr);
+    EXPECT_NE(holder.findChild("both"), nullptr);
+    EXPECT_NE(holder.findChild("five"), nullptr);
+}
+
 TEST_F(FrameMoveTest, GotoAndPlayToTheFrameShownKeepsTheFrameAndPlays) {
     root().gotoAndStop(3);
     log.clear();
@@ -213,6 +230,34 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      2, 3, false, {"root:3"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RuntimeTest, CreateRootMakesFrameOneChildrenThenBindsThenRunsItsFrameOne) {
+    define(symbol("Leaf", 1));
+    define(symbol("Box", 1, {place("g", "Leaf")}));
+    define(symbol("Scene", 2, {place("a", "Leaf"), place("c", "Box"), place("later", "Leaf", 2, 2)}));
+    runtime.createRoot("Scene", [this](rt::Clip& root) {
+        EXPECT_TRUE(runtime.stage().hasRoot());
+        EXPECT_EQ(root.children().size(), 2u);
+        bindLogger(root);
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"bind a", "a:1", "bind g", "g:1", "bind c", "c:1", "bind root",
+                                             "root:1"}));
+}
+
+// A binder may start or stop its clip, like its frame-1 action may.
+TEST_F(RuntimeTest, PlayOrStopInAScriptBinderHolds) {
+    runtime.scripts().add("starter", [](rt::Clip& clip) { clip.play(); });
+    runtime.scripts().add("stopper", [](rt::Clip& clip) { clip.stop(); });
+    define(symbol("Started", 3, {}, {}, "starter"));
+    rt::Symbol stopped = symbol("Stopped", 3, {}, {}, "stopper");
+    stopped.autoplay = true;
+    define(stopped);
+    define(symbol("Scene", 1, {place("started", "Started"), place("stopped", "Stopped")}));
+    runtime.createRoot("Scene", [](rt::Clip& root) { root.play(); });
+    EXPECT_TRUE(root().isPlaying());
+    EXPECT_TRUE(root().child("started").isPlaying());
+    EXPECT_FALSE(root().child("stopped").isPlaying());
+}
 
 TEST_F(RuntimeTest, AutoplayClipPlaysAndOthersStandStill) {
     rt::Symbol spinner = symbol("Spinner", 4);
