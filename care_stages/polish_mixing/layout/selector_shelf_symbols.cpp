@@ -1,0 +1,92 @@
+#include <string>
+
+#include "care_stages/polish_mixing/layout/item_art.h"
+#include "care_stages/polish_mixing/layout/mixing_layout.h"
+#include "care_stages/polish_mixing/layout/stage_geometry.h"
+#include "shell/layout/palette.h"
+
+namespace care_stages::mixing {
+
+namespace {
+
+using namespace shell::palette;
+namespace g = geometry;
+
+constexpr int kBottles = 6;
+
+rt::Symbol colourButton(int k) {
+    const art::Named& colour = art::kPolishes[size_t(k - 1)];
+    rt::Symbol s;
+    s.name = "ColourButton" + std::to_string(k);
+    s.art.push_back({1, 1,
+                     {rt::withOutline(rt::ellipse(0, 0, 44, 44, colour.colour), kWhite, 4),
+                      rt::label(-44, -12, 88, 24, colour.name, 16, kWhite)}});
+    return s;
+}
+
+// Frame 1 closed (nothing shown); frame k + 1 offers ColourButton `Mck`.
+rt::Symbol colourSelector() {
+    rt::Symbol s;
+    s.name = "ColourSelector";
+    s.frames = kBottles + 1;
+    s.art.push_back({2, kBottles + 1,
+                     {rt::withOutline(rt::roundRect(-70, -95, 140, 190, 26, kWhite), kDeepPink, 4),
+                      rt::label(-70, -90, 140, 30, "Colour", 18, kInk)}});
+    for (int k = 1; k <= kBottles; ++k) {
+        rt::ChildPlacement button;
+        button.name = "Mc" + std::to_string(k);
+        button.symbol = "ColourButton" + std::to_string(k);
+        button.first = button.last = k + 1;
+        button.y = 15;
+        s.children.push_back(button);
+    }
+    return s;
+}
+
+// Frame 1 filled with bottle k, frame 2 waiting for it, frame 3 empty.
+rt::Symbol shelfSlot(int k) {
+    const art::Named& colour = art::kPolishes[size_t(k - 1)];
+    rt::Symbol s;
+    s.name = "ShelfSlot" + std::to_string(k);
+    s.frames = 3;
+    std::vector<rt::Shape> filled = {rt::roundRect(-30, -36, 60, 72, 10, rt::rgb(0xffffff, 60))};
+    art::append(filled, art::polishBottle(colour.colour, true, 0, -4, 1.1));
+    filled.push_back(rt::label(-40, 24, 80, 14, colour.name, 11, kInk));
+    std::vector<rt::Shape> waiting = {rt::withOutline(rt::roundRect(-30, -36, 60, 72, 10, rt::rgb(0xffca28, 90)), kGold, 4)};
+    art::append(waiting, art::polishBottle(rt::rgb(0xffffff, 120), false, 0, -4, 1.1));
+    waiting.push_back(rt::label(-40, 24, 80, 14, "here", 11, kInk));
+    s.art.push_back({1, 1, filled});
+    s.art.push_back({2, 2, waiting});
+    s.art.push_back({3, 3, {rt::withOutline(rt::roundRect(-30, -36, 60, 72, 10, rt::rgb(0xffffff, 40)), rt::rgb(0xffffff, 140), 2)}});
+    return s;
+}
+
+rt::Symbol bottleShelf() {
+    rt::Symbol s;
+    s.name = "BottleShelf";
+    s.art.push_back({1, 1,
+                     {rt::roundRect(-320, -80, 640, 80, 8, rt::rgb(0xfff3e0, 200)),
+                      rt::roundRect(-330, -4, 660, 22, 6, rt::rgb(0x8d6e63))}});
+    for (int k = 1; k <= kBottles; ++k) {
+        rt::ChildPlacement slot;
+        slot.name = "polish" + std::to_string(k);
+        slot.symbol = "ShelfSlot" + std::to_string(k);
+        slot.x = g::kFirstSlotInShelfX + g::kSlotSpacing * (k - 1);
+        slot.y = g::kSlotInShelfY;
+        s.children.push_back(slot);
+    }
+    return s;
+}
+
+}  // namespace
+
+void defineSelectorAndShelfSymbols(rt::SymbolLibrary& symbols) {
+    for (int k = 1; k <= kBottles; ++k) {
+        symbols.add(colourButton(k));
+        symbols.add(shelfSlot(k));
+    }
+    symbols.add(colourSelector());
+    symbols.add(bottleShelf());
+}
+
+}  // namespace care_stages::mixing

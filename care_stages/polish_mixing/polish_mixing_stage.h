@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "care_stages/polish_mixing/bottle_loop.h"
+#include "care_stages/polish_mixing/ingredient_picks.h"
+#include "shell/main_class.h"
+#include "shell/screen.h"
+
+namespace care_stages {
+
+// The polish-mixing stage, screen "level1": a fixed chain of GuidedSteps that offers one thing
+// at a time (a button, a HintArea, the IngredientTray, a ColourButton) or waits for one carried
+// item to be dropped. Its progress lives in its clips' frames, flags and positions.
+class PolishMixingStage : public shell::Screen {
+public:
+    explicit PolishMixingStage(shell::MainClass& main);
+
+    void defineSymbols(rt::SymbolLibrary& symbols) override;
+    void bindScripts(rt::ScriptRegistry& scripts) override;
+    std::vector<rt::ChildPlacement> rootChildren() const override;
+    void enter() override;
+
+    // The stage press handler: a click, then every press test in its order.
+    void downfun1(rt::Event& e);
+    // The MenuButton's press handler: the MenuExit.
+    void menus1(rt::Event& e);
+    // The stage release handler: every drop test in its order.
+    void upFun1(rt::Event& e);
+    // Runs the GuidedStep of that name (`funMm1` to `funMm31`, `funMm111`, `funMm113`), which
+    // does nothing while the root shows another screen.
+    void guidedStep(const std::string& name);
+    std::vector<std::string> guidedStepNames() const;
+
+private:
+    // A press test: the pressed object's instance name, whether its offer stands, and what
+    // taking it does.
+    struct PressTest {
+        std::string pressed;
+        std::function<bool(rt::Event&)> offered;
+        std::function<void(rt::Event&)> effect;
+    };
+    // A drop test: the item on the MixingCursor, the clip its HotSpot must overlap, and what
+    // putting it down there does.
+    struct DropTest {
+        int cursorFrame;
+        std::string target;
+        std::function<void()> effect;
+    };
+
+    void definePressTests();
+    void defineDropTests();
+    void defineGuidedSteps();
+    void addIngredientPress(const mixing::IngredientPick& pick);
+    void addBottleCyclePresses(const mixing::BottleCycle& cycle);
+
+    // Press effects.
+    void pickIngredient(const mixing::IngredientPick& pick);
+    void takeJar();
+    void finishExit();
+    void carry(int cursorFrame);
+    // The common start of every successful drop: the MixingCursor puts its item down.
+    void parkCursor();
+
+    // GuidedSteps of the linear chain; the BottleLoop's come from its table.
+    void funMm1();
+    void funMm2();
+    void funMm3();
+    void funMm4();
+    void funMm5();
+    void funMm6();
+    void funMm7();
+    void funMm8();
+    void funMm9();
+    void funMm10();
+    void funMm11();
+    void funMm113();
+    void funMm111();
+    void funMm12();
+    void funMm13();
+    void colourStep(const mixing::BottleCycle& cycle);
+    void bottleStep(const mixing::BottleCycle& cycle);
+    void offerStart(const mixing::BottleCycle& cycle);
+    void funMm31();
+
+    void offerTray(double x, int frame);
+    void offerArea(const std::string& area, int arrowFrame);
+    void showPanelOverBackdrop(rt::Clip& panel);
+    void showTextPanel(int frame, const char* button);
+    void stepTimer(int ms, const std::string& step);
+
+    rt::Clip& clip(const std::string& path) const { return main_.at(path); }
+    void zoom(rt::Clip& c, bool in);
+    void fadeIn(rt::Clip& c);
+    void slide(rt::Clip& c, bool horizontal, double to);
+
+    shell::MainClass& main_;
+    std::vector<PressTest> pressTests_;
+    std::vector<DropTest> dropTests_;
+    std::map<std::string, std::function<void()>> steps_;
+};
+
+}  // namespace care_stages
