@@ -29,6 +29,7 @@ void MainClass::levelEntry(const std::string& label) {
         if (label == row.label) common = &row;
     if (!common) return;
 
+    adverts.showBannerAd();
     root().stop();
     if (common->maskTransition) at("maskAnim").gotoAndPlay(2);
     sounds.bg2soundChannel();

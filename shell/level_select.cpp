@@ -22,6 +22,7 @@ constexpr int kFlyFromBottomCentre = 8;
 
 // The ScreenEntry of "selectPage".
 void MainClass::selectPageEntry() {
+    adverts.showBannerAd();
     root().stop();
     at("maskAnim").gotoAndPlay(2);
     sounds.bg1soundChannel();

@@ -1,7 +1,9 @@
 #include "shell/main_class.h"
 
 #include "runtime/clip_error.h"
+#include "shell/layout/promo_layout.h"
 #include "shell/layout/shell_layout.h"
+#include "shell/mobile.h"
 #include "shell/screens.h"
 
 namespace shell {
@@ -26,7 +28,7 @@ MainClass::MainClass(rt::Runtime& rt, Data settings) : runtime(rt), data(std::mo
     runtime.createRoot("MainClass", [this](rt::Clip& root) { bindRootFrames(root); });
 }
 
-MainClass::~MainClass() = default;
+MainClass::~MainClass() { Mobile::release(*this); }
 
 void MainClass::defineLayout() {
     rt::SymbolLibrary& symbols = runtime.symbols();
@@ -50,6 +52,7 @@ void MainClass::defineLayout() {
         }
     }
     for (rt::ChildPlacement p : sharedPlacements()) root.children.push_back(std::move(p));
+    defineAdvertLayout(*this, symbols, runtime.scripts(), root.children);
     symbols.add(std::move(root));
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "runtime/runtime.h"
+#include "shell/adverts.h"
 #include "shell/data.h"
 #include "shell/device_keys.h"
 #include "shell/field_table.h"
@@ -30,6 +31,7 @@ public:
     Sounds sounds{*this};
     Hover hover{*this};
     DeviceKeys keys{*this};
+    Adverts adverts{*this};
     FieldTable fields;
 
     // UnlockFlags, read by the LevelSelectScreen.

@@ -1,4 +1,5 @@
 #include "shell/main_class.h"
+#include "shell/mobile.h"
 
 namespace shell {
 
@@ -9,6 +10,8 @@ void MainClass::startPageEntry() {
     listen(topads, rt::EventType::PointerOver, "fl_MouseOverHandler", [this](rt::Event&) { hover.fl_MouseOverHandler(); });
     listen(topads, rt::EventType::PointerOut, "fl_MouseOutHandler", [this](rt::Event&) { hover.fl_MouseOutHandler(); });
     keys.registerHandlers();
+    adverts.initGame();
+    adverts.showBannerAd();
 
     rt::Clip& musicToggle = at("snd_mc");
     hover.arm(musicToggle);
@@ -27,6 +30,7 @@ void MainClass::startPageEntry() {
     selectNo2 = 0;
     sounds.createMusicAndStartTitle();
     sounds.createEffects();
+    Mobile::getInstance(*this);
     trace("[object MainClass]");
 }
 
