@@ -26,7 +26,7 @@ double& propertyOf(Clip& clip, Property p) {
 void TweenManager::slide(Clip& clip, std::vector<Target> targets, double seconds, Ease e, double delaySeconds,
                          std::function<void()> done) {
     auto t = std::make_shared<Tween>();
-    t->clip = clip.weak_from_this();
+    t->clip = clip.shared_from_this();
     for (const Target& target : targets) t->channels.push_back({target.property, 0, target.value});
     t->start = clock() + int64_t(std::llround(delaySeconds * 1e6));
     t->duration = int64_t(std::llround(seconds * 1e6));
@@ -35,7 +35,7 @@ void TweenManager::slide(Clip& clip, std::vector<Target> targets, double seconds
     // The new slide takes its properties from any running slide of this clip; a slide left
     // with nothing to move is dropped with its completion.
     for (auto& other : tweens_) {
-        if (other->dead || other->isTransition || other->clip.lock().get() != &clip) continue;
+        if (other->dead || other->isTransition || other->clip.get() != &clip) continue;
         auto& ch = other->channels;
         ch.erase(std::remove_if(ch.begin(), ch.end(),
                                 [&](const Channel& c) {
@@ -50,7 +50,7 @@ void TweenManager::slide(Clip& clip, std::vector<Target> targets, double seconds
 
 void TweenManager::finishTransitionEarly(Tween& t) {
     // A replaced effect leaves its clip at rest, so the new one starts from the resting values.
-    if (auto clip = t.clip.lock()) {
+    if (auto clip = t.clip) {
         for (const Channel& c : t.direction == Direction::In ? t.channels : t.restore)
             propertyOf(*clip, c.property) = t.direction == Direction::In ? c.to : c.from;
     }
@@ -60,11 +60,11 @@ void TweenManager::finishTransitionEarly(Tween& t) {
 void TweenManager::transition(Clip& clip, TransitionKind kind, Direction direction, double seconds, Ease e,
                               int startPoint) {
     for (auto& other : tweens_)
-        if (!other->dead && other->isTransition && other->kind == kind && other->clip.lock().get() == &clip)
+        if (!other->dead && other->isTransition && other->kind == kind && other->clip.get() == &clip)
             finishTransitionEarly(*other);
 
     auto t = std::make_shared<Tween>();
-    t->clip = clip.weak_from_this();
+    t->clip = clip.shared_from_this();
     t->isTransition = true;
     t->kind = kind;
     t->direction = direction;
@@ -123,11 +123,7 @@ void TweenManager::update(int64_t now, const std::function<void(const std::funct
     std::vector<std::shared_ptr<Tween>> walk = tweens_;  // started during this walk: next update
     for (auto& t : walk) {
         if (t->dead) continue;
-        auto clip = t->clip.lock();
-        if (!clip) {
-            t->dead = true;
-            continue;
-        }
+        ClipPtr clip = t->clip;
         if (now < t->start) continue;
         if (!t->fromCaptured) {
             for (Channel& c : t->channels) c.from = propertyOf(*clip, c.property);
@@ -151,7 +147,7 @@ void TweenManager::update(int64_t now, const std::function<void(const std::funct
 
 bool TweenManager::running(const Clip& clip, Property p) const {
     for (const auto& t : tweens_) {
-        if (t->dead || t->clip.lock().get() != &clip) continue;
+        if (t->dead || t->clip.get() != &clip) continue;
         for (const Channel& c : t->channels)
             if (c.property == p) return true;
     }

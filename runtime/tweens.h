@@ -48,7 +48,7 @@ private:
         double from, to;
     };
     struct Tween {
-        std::weak_ptr<Clip> clip;
+        ClipPtr clip;  // held: a clip taken off the display still finishes its tweens
         std::vector<Channel> channels;
         int64_t start = 0;  // microseconds; sampling begins here (after any delay)
         int64_t duration = 0;

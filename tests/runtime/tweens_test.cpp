@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -217,11 +218,19 @@ TEST_F(TweenTest, NothingIsSampledWhileTheFrameRateIsZero) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(TweenTest, TweenOfAClipThatIsGoneEndsQuietly) {
-    tweens().slide(card(), {{Property::X, 300}}, 1, Ease::Linear, 0, noteDone("done"));
+// A running tween holds its clip: taken off the display, it still lands on target and completes,
+// and lets the clip go when it ends.
+TEST_F(TweenTest, TweenOfAClipTakenOffTheDisplayRunsToItsEnd) {
+    std::weak_ptr<rt::Clip> gone = card().weak_from_this();
+    tweens().slide(card(), {{Property::X, 300}}, 1, Ease::Linear, 0, [&] {
+        log.push_back("done at " + std::to_string(int(gone.lock()->x)));
+    });
+    tweens().transition(card(), TransitionKind::Fade, Direction::Out, 1);
     root().removeChild(card());
     advanceMs(1100);
+    EXPECT_EQ(log, (std::vector<std::string>{"done at 300"}));
     EXPECT_EQ(tweens().size(), 0u);
+    EXPECT_TRUE(gone.expired());
     EXPECT_TRUE(trace.lines().empty());
 }
 
