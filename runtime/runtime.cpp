@@ -29,6 +29,7 @@ void Runtime::guard(const std::string& where, const std::function<void()>& work)
 
 void Runtime::initialise(Clip& clip) {
     const Symbol& symbol = clip.symbol();
+    const uint64_t moves = clip.moves_;
     clip.constructChildren(1);
     // Playing is set before the binder and the action, so that a play or stop in either holds.
     clip.playing_ = symbol.autoplay;
@@ -38,7 +39,8 @@ void Runtime::initialise(Clip& clip) {
         else
             trace_.line("no script '" + symbol.script + "' for symbol '" + symbol.name + "'");
     }
-    clip.runFrameAction(1);
+    // Moved on already (by the binder or a child's frame 1): that move ran its frame's action.
+    if (clip.moves_ == moves) clip.runFrameAction(1);
 }
 
 Clip& Runtime::createRoot(const std::string& symbol, const std::function<void(Clip&)>& bind) {
@@ -48,7 +50,7 @@ Clip& Runtime::createRoot(const std::string& symbol, const std::function<void(Cl
     root->constructChildren(1);
     root->playing_ = root->symbol().autoplay;
     bind(*root);
-    root->runFrameAction(1);
+    if (root->moves_ == 0) root->runFrameAction(1);
     return *root;
 }
 

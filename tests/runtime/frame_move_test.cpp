@@ -259,6 +259,21 @@ TEST_F(RuntimeTest, PlayOrStopInAScriptBinderHolds) {
     EXPECT_FALSE(root().child("stopped").isPlaying());
 }
 
+// A binder that moves its new clip on: the clip is no longer on frame 1, so frame 1's action
+// does not run after the move.
+TEST_F(RuntimeTest, BinderThatMovesItsClipSkipsFrameOne) {
+    runtime.scripts().add("hopper", [this](rt::Clip& clip) {
+        bindLogger(clip);
+        clip.gotoAndStop(3);
+    });
+    define(symbol("Hop", 3, {}, {}, "hopper"));
+    define(symbol("Scene", 1));
+    makeRoot("Scene");
+    rt::Clip& hop = root().addChild("Hop", "hop");
+    EXPECT_EQ(log, (std::vector<std::string>{"bind hop", "hop:3"}));
+    EXPECT_EQ(hop.currentFrame(), 3);
+}
+
 TEST_F(RuntimeTest, AutoplayClipPlaysAndOthersStandStill) {
     rt::Symbol spinner = symbol("Spinner", 4);
     spinner.autoplay = true;
