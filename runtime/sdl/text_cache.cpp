@@ -1,0 +1,90 @@
+#include "runtime/sdl/text_cache.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace rt {
+
+namespace {
+constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kOpeningSize = 16;
+}  // namespace
+
+std::string defaultFontPath() {
+    const char* chosen = std::getenv("NAILSALON_FONT");
+    return chosen && *chosen ? chosen : kDejaVuSans;
+}
+
+TextCache::TextCache(SDL_Renderer* target, Trace& trace, const std::string& fontPath, std::size_t limit)
+    : target_(target), trace_(trace), limit_(std::max<std::size_t>(limit, 1)) {
+    if (TTF_Init() != 0) {
+        trace_.line(std::string("text is not drawn: the font library did not start: ") + TTF_GetError());
+        return;
+    }
+    ttfStarted_ = true;
+    font_ = TTF_OpenFont(fontPath.c_str(), kOpeningSize);
+    if (!font_) {
+        trace_.line("text is not drawn: cannot open the font " + fontPath + ": " + TTF_GetError());
+        return;
+    }
+    fontSize_ = kOpeningSize;
+    TTF_SetFontWrappedAlign(font_, TTF_WRAPPED_ALIGN_CENTER);
+}
+
+TextCache::~TextCache() {
+    forgetTextures();
+    if (font_) TTF_CloseFont(font_);
+    if (ttfStarted_) TTF_Quit();
+}
+
+void TextCache::forgetTextures() {
+    for (auto& [key, entry] : entries_)
+        if (entry.text.texture) SDL_DestroyTexture(entry.text.texture);
+    entries_.clear();
+}
+
+const TextCache::Text* TextCache::find(std::string_view text, int pixelSize) {
+    if (!font_ || text.empty() || pixelSize < 1) return nullptr;
+    pixelSize = std::min(pixelSize, kMaxPixelSize);
+    auto found = entries_.find(KeyView{text, pixelSize});
+    if (found == entries_.end()) {
+        std::string owned(text);
+        Text made = render(owned, pixelSize);
+        found = entries_.emplace(Key{std::move(owned), pixelSize}, Entry{made, 0}).first;
+        found->second.lastUsed = ++useClock_;
+        if (entries_.size() > limit_) evictOldest();
+    } else {
+        found->second.lastUsed = ++useClock_;
+    }
+    return found->second.text.texture ? &found->second.text : nullptr;
+}
+
+void TextCache::evictOldest() {
+    auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    if (oldest->second.text.texture) SDL_DestroyTexture(oldest->second.text.texture);
+    entries_.erase(oldest);
+}
+
+TextCache::Text TextCache::render(const std::string& text, int pixelSize) {
+    if (pixelSize != fontSize_ && TTF_SetFontSize(font_, pixelSize) == 0) fontSize_ = pixelSize;
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = text.find('\n') == std::string::npos
+                               ? TTF_RenderUTF8_Blended(font_, text.c_str(), white)
+                               : TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), white, 0);
+    // A failure is kept in the cache as an empty entry, so it is traced once, not every frame.
+    if (!surface) {
+        trace_.line("cannot draw the text '" + text + "': " + TTF_GetError());
+        return {};
+    }
+    Text made{SDL_CreateTextureFromSurface(target_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!made.texture) {
+        trace_.line("cannot draw the text '" + text + "': " + SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    return made;
+}
+
+}  // namespace rt

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "runtime/trace.h"
+
+namespace rt {
+
+// The font file text is drawn with: NAILSALON_FONT when set, else DejaVu Sans.
+std::string defaultFontPath();
+
+// Rendered lines of text as textures, by (text, pixel size). Text is rendered white and tinted
+// by the caller through the texture's colour and alpha modulation, so one texture serves every
+// colour, alpha and brightness of the same words. The cache holds at most `limit` textures and
+// lets the least recently used go first.
+class TextCache {
+public:
+    struct Text {
+        SDL_Texture* texture = nullptr;  // null: this text could not be rendered
+        int width = 0, height = 0;
+    };
+
+    // A font that cannot be opened writes one trace line, and no text is drawn.
+    TextCache(SDL_Renderer* target, Trace& trace, const std::string& fontPath, std::size_t limit);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    bool hasFont() const { return font_ != nullptr; }
+    // The text at a pixel size; null when there is no font or nothing to draw. Lines break at '\n'
+    // and are centred on each other.
+    const Text* find(std::string_view text, int pixelSize);
+    // Textures are lost with a reset device; they are made again when next asked for.
+    void forgetTextures();
+    std::size_t size() const { return entries_.size(); }
+
+    static constexpr int kMaxPixelSize = 512;
+
+private:
+    struct Key {
+        std::string text;
+        int size;
+    };
+    struct KeyView {
+        std::string_view text;
+        int size;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(const KeyView& k) const {
+            return std::hash<std::string_view>{}(k.text) * 31 + std::hash<int>{}(k.size);
+        }
+        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.size}); }
+    };
+    struct Equal {
+        using is_transparent = void;
+        static KeyView view(const Key& k) { return {k.text, k.size}; }
+        static KeyView view(const KeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a).size == view(b).size && view(a).text == view(b).text;
+        }
+    };
+    struct Entry {
+        Text text;
+        uint64_t lastUsed = 0;
+    };
+
+    Text render(const std::string& text, int pixelSize);
+    void evictOldest();
+
+    SDL_Renderer* target_;
+    Trace& trace_;
+    std::size_t limit_;
+    bool ttfStarted_ = false;
+    TTF_Font* font_ = nullptr;
+    int fontSize_ = 0;
+    uint64_t useClock_ = 0;
+    std::unordered_map<Key, Entry, Hash, Equal> entries_;
+};
+
+}  // namespace rt
