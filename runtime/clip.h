@@ -91,7 +91,6 @@ private:
     void moveTo(int frame);
     void runFrameAction(int frame);
     void constructChildren(int frame);
-    ClipPtr instantiate(const ChildPlacement& placement);
 
     Runtime& runtime_;
     const Symbol* symbol_;
