@@ -6,6 +6,7 @@
 
 #include "app/script/value_format.h"
 #include "runtime/clip_error.h"
+#include "runtime/sdl/screenshot.h"
 
 namespace app {
 
@@ -174,6 +175,11 @@ void ScriptRunner::defineCommands() {
         auto mode = rt::scriptedAdsMode(line.words[1]);
         if (!mode) throw ScriptError(line.number, "unknown advert mode '" + line.words[1] + "'");
         game_.ads.setMode(*mode);
+    };
+    commands_["screenshot"] = [this](const ScriptLine& line) {
+        expectWords(line, 2);
+        if (!rt::screenshot(game_.runtime.stage(), line.words[1], game_.trace))
+            throw ScriptError(line.number, "cannot write the screenshot '" + line.words[1] + "'");
     };
     commands_["expect"] = [this](const ScriptLine& line) { expect(line); };
 }
