@@ -1,0 +1,143 @@
+#include "shell/settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+
+namespace shell {
+
+namespace {
+
+// Checks and stores one value; gives what is wrong with it, or "".
+using Apply = std::string (*)(Settings&, const std::string&);
+
+struct Setting {
+    const char* flag;
+    const char* variable;
+    const char* value;  // what the value is, for the usage; "" for a yes/no switch
+    const char* meaning;
+    Apply apply;
+    std::string (*shown)(const Settings&);  // the default, for the usage
+};
+
+bool printable(const std::string& text) {
+    return std::none_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
+std::string unitId(std::string& field, const std::string& value) {
+    if (!printable(value)) return "holds a control character";
+    field = value;
+    return "";
+}
+
+// Scheme and host (with an optional port), nothing after them; empty for none.
+std::string promoServer(Settings& s, const std::string& value) {
+    if (value.empty()) {
+        s.data.promoServer.clear();
+        return "";
+    }
+    static const std::regex kServer(R"(https?://[A-Za-z0-9.\-]+(:[0-9]{1,5})?/?)");
+    if (!std::regex_match(value, kServer)) return "is not a scheme and host such as https://promo.example";
+    s.data.promoServer = value.back() == '/' ? value.substr(0, value.size() - 1) : value;
+    return "";
+}
+
+std::string appId(Settings& s, const std::string& value) {
+    static const std::regex kId(R"([A-Za-z][A-Za-z0-9_]*(\.[A-Za-z0-9_]+)*)");
+    if (!std::regex_match(value, kId)) return "is not an application identifier such as com.example.game";
+    s.data.appId = value;
+    return "";
+}
+
+std::string adService(Settings& s, const std::string& value) {
+    if (value == "simulated") s.ads = AdServiceChoice::Simulated;
+    else if (value == "unsupported") s.ads = AdServiceChoice::Unsupported;
+    else return "is neither simulated nor unsupported";
+    return "";
+}
+
+std::string yesNo(bool& field, const std::string& value) {
+    std::string v = value;
+    std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (v == "yes" || v == "true" || v == "1") field = true;
+    else if (v == "no" || v == "false" || v == "0") field = false;
+    else return "is neither yes nor no";
+    return "";
+}
+
+std::string orNone(const std::string& text) { return text.empty() ? "none" : text; }
+
+const Setting kSettings[] = {
+    {"banner-id", "NAILSALON_BANNER_ID", "ID", "AdMob unit of the banner",
+     [](Settings& s, const std::string& v) { return unitId(s.data.adMobBanner, v); },
+     [](const Settings& s) { return orNone(s.data.adMobBanner); }},
+    {"interstitial-id", "NAILSALON_INTERSTITIAL_ID", "ID", "AdMob unit of the interstitial",
+     [](Settings& s, const std::string& v) { return unitId(s.data.adMobInterstitial, v); },
+     [](const Settings& s) { return orNone(s.data.adMobInterstitial); }},
+    {"reward-id", "NAILSALON_REWARD_ID", "ID", "AdMob unit of the rewarded video (none: no rewarded video)",
+     [](Settings& s, const std::string& v) { return unitId(s.data.adMobReward, v); },
+     [](const Settings& s) { return orNone(s.data.adMobReward); }},
+    {"promo-server", "NAILSALON_PROMO_SERVER", "URL",
+     "scheme and host of the cross-promotion server (none: the game feeds are not requested)", promoServer,
+     [](const Settings& s) { return orNone(s.data.promoServer); }},
+    {"app-id", "NAILSALON_APP_ID", "ID", "the game's store identifier, opened by the rate prompt", appId,
+     [](const Settings& s) { return s.data.appId; }},
+    {"ads", "NAILSALON_ADS", "simulated|unsupported", "the player's advert service", adService,
+     [](const Settings& s) { return std::string(s.ads == AdServiceChoice::Simulated ? "simulated" : "unsupported"); }},
+    {"ask-consent", "NAILSALON_ASK_CONSENT", "", "the simulated advert service asks for consent with its form",
+     [](Settings& s, const std::string& v) { return yesNo(s.askConsent, v); },
+     [](const Settings& s) { return std::string(s.askConsent ? "yes" : "no"); }},
+};
+
+const Setting* settingOf(const std::string& flag) {
+    for (const Setting& s : kSettings)
+        if (flag == s.flag) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+SettingsRead readSettings(const std::vector<std::string>& args, const Environment& environment, Settings defaults) {
+    SettingsRead read;
+    read.settings = std::move(defaults);
+    auto fail = [&](const std::string& where, const std::string& what) {
+        if (read.error.empty()) read.error = where + " " + what;
+    };
+    for (const Setting& s : kSettings) {
+        std::optional<std::string> value = environment(s.variable);
+        if (!value || value->empty()) continue;
+        if (std::string wrong = s.apply(read.settings, *value); !wrong.empty()) fail(s.variable, wrong);
+    }
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        size_t equals = arg.find('=');
+        const Setting* s = arg.rfind("--", 0) == 0 ? settingOf(arg.substr(2, equals - 2)) : nullptr;
+        if (!s) {
+            read.rest.push_back(arg);
+            continue;
+        }
+        std::string where = std::string("--") + s->flag;
+        std::string value;
+        if (equals != std::string::npos) value = arg.substr(equals + 1);
+        else if (!*s->value) value = "yes";  // a switch given alone is on
+        else if (i + 1 < args.size()) value = args[++i];
+        else {
+            fail(where, "needs a value");
+            continue;
+        }
+        if (std::string wrong = s->apply(read.settings, value); !wrong.empty()) fail(where, wrong);
+    }
+    return read;
+}
+
+std::string settingsUsage() {
+    Settings defaults;
+    std::string usage;
+    for (const Setting& s : kSettings) {
+        std::string flag = std::string("--") + s.flag + (*s.value ? std::string(" ") + s.value : std::string());
+        usage += "  " + flag + " (" + s.variable + "): " + s.meaning + "; default " + s.shown(defaults) + "\n";
+    }
+    return usage;
+}
+
+}  // namespace shell
