@@ -19,21 +19,20 @@ constexpr double kShelfInY = 455, kShelfAwayY = 1000;
 
 void PolishMixingStage::defineGuidedSteps() {
     steps_ = {
-        {"funMm1", [this] { funMm1(); }},     {"funMm2", [this] { funMm2(); }},
-        {"funMm3", [this] { funMm3(); }},     {"funMm4", [this] { funMm4(); }},
-        {"funMm5", [this] { funMm5(); }},     {"funMm6", [this] { funMm6(); }},
-        {"funMm7", [this] { funMm7(); }},     {"funMm8", [this] { funMm8(); }},
-        {"funMm9", [this] { funMm9(); }},     {"funMm10", [this] { funMm10(); }},
-        {"funMm11", [this] { funMm11(); }},   {"funMm113", [this] { funMm113(); }},
-        {"funMm111", [this] { funMm111(); }}, {"funMm12", [this] { funMm12(); }},
-        {"funMm13", [this] { funMm13(); }},   {"funMm31", [this] { funMm31(); }},
+        {"funMm1", [this] { funMm1(); }},     {"funMm2", [this] { funMm2(); }},   {"funMm3", [this] { funMm3(); }},
+        {"funMm4", [this] { funMm4(); }},     {"funMm5", [this] { funMm5(); }},   {"funMm6", [this] { funMm6(); }},
+        {"funMm7", [this] { funMm7(); }},     {"funMm8", [this] { funMm8(); }},   {"funMm9", [this] { funMm9(); }},
+        {"funMm10", [this] { funMm10(); }},   {"funMm11", [this] { funMm11(); }}, {"funMm113", [this] { funMm113(); }},
+        {"funMm111", [this] { funMm111(); }}, {"funMm12", [this] { funMm12(); }}, {"funMm13", [this] { funMm13(); }},
+        {"funMm31", [this] { funMm31(); }},
     };
     for (size_t i = 0; i < kBottleLoop.size(); ++i) {
         const BottleCycle& cycle = kBottleLoop[i];
         steps_[cycle.colourStep] = [this, &cycle] { colourStep(cycle); };
         steps_[cycle.bottleStep] = [this, &cycle] { bottleStep(cycle); };
         // The last cycle's NextStep is the finish panel, `funMm31`.
-        if (i + 1 < kBottleLoop.size()) steps_[cycle.nextStep] = [this, &next = kBottleLoop[i + 1]] { offerStart(next); };
+        if (i + 1 < kBottleLoop.size())
+            steps_[cycle.nextStep] = [this, &next = kBottleLoop[i + 1]] { offerStart(next); };
     }
 }
 

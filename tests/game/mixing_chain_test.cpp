@@ -16,57 +16,58 @@ struct TimerCase {
     std::function<bool(MixingTest&)> ran;
     int appearSounds;
 };
+void PrintTo(const TimerCase& c, std::ostream* out) { *out << c.step; }
 
 auto before = [](const char* move) { return [move](MixingTest& t) { t.playBefore(move); }; };
 auto pick = [](const char* move) {
-        return [move](MixingTest& t) {
-            t.playBefore(move);
-            t.press("iconS");
-        };
+    return [move](MixingTest& t) {
+        t.playBefore(move);
+        t.press("iconS");
     };
+};
 auto arrowOn = [](int frame) { return [frame](MixingTest& t) { return t.arrowFrame() == frame; }; };
 const TimerCase kTimerCases[] = {
-        {"funMm1", [](MixingTest& t) { t.toSelect(); }, [](MixingTest& t) { t.tapOn("iconMc1"); }, 400,
-         [](MixingTest& t) { return t.clip("txtPanel").visible; }, 1},
-        {"funMm2",
-         [](MixingTest& t) {
-             t.playBefore("intro");
-             t.game.advanceMs(1000);
-         },
-         [](MixingTest& t) { t.tapOn("txtPanel.nextBut"); }, 500, [](MixingTest& t) { return t.clip("instPanel").visible; },
-         0},
-        {"funMm3",
-         [](MixingTest& t) {
-             t.playBefore("intro");
-             t.game.advanceMs(1000);
-         },
-         [](MixingTest& t) { t.tapOn("txtPanel.nextBut"); }, 1000, arrowOn(3), 0},
-        {"funMm4", before("switch on"), [](MixingTest& t) { t.tapOn(MixingTest::area(2)); }, 500,
-         [](MixingTest& t) { return t.frameOf("iconS") == 2; }, 1},
-        {"funMm5", pick("jar ingredient 1"), [](MixingTest& t) { t.release(MixingTest::area(1)); }, 500,
-         [](MixingTest& t) { return t.frameOf("iconS") == 4; }, 2},
-        {"funMm9", before("switch off"), [](MixingTest& t) { t.tapOn(MixingTest::area(4)); }, 500, arrowOn(6), 0},
-        {"funMm113", [](MixingTest& t) { t.playThrough("cup ingredient 1"); },
-         [](MixingTest& t) { t.waitFor([&t] { return t.frameOf("iconS") == 6; }); }, 500,
-         [](MixingTest& t) { return t.game.runtime.tweens().running(t.clip("iconS"), rt::Property::X); }, 1},
-        {"funMm111", [](MixingTest& t) { t.playThrough("cup ingredient 1"); },
-         [](MixingTest& t) { t.waitFor([&t] { return t.frameOf("iconS") == 6; }); }, 1100,
-         [](MixingTest& t) { return t.frameOf("iconS") == 7; }, 1},
-        {"funMm16",
-         [](MixingTest& t) {
-             t.playBefore(MixingTest::bottle(1));
-             t.game.advanceMs(1000);  // the shelf slides in
-             t.press(MixingTest::area(8));
-         },
-         [](MixingTest& t) { t.release(MixingTest::slot(1)); }, 500, arrowOn(10), 0},
-        {"funMm31",
-         [](MixingTest& t) {
-             t.playBefore(MixingTest::bottle(6));
-             t.press(MixingTest::area(18));
-         },
-         [](MixingTest& t) { t.release(MixingTest::slot(6)); }, 500,
-         [](MixingTest& t) { return t.frameOf("txtPanel") == 2 && t.clip("txtPanel").visible; }, 1},
-    };
+    {"funMm1", [](MixingTest& t) { t.toSelect(); }, [](MixingTest& t) { t.tapOn("iconMc1"); }, 400,
+     [](MixingTest& t) { return t.clip("txtPanel").visible; }, 1},
+    {"funMm2",
+     [](MixingTest& t) {
+         t.playBefore("intro");
+         t.game.advanceMs(1000);
+     },
+     [](MixingTest& t) { t.tapOn("txtPanel.nextBut"); }, 500, [](MixingTest& t) { return t.clip("instPanel").visible; },
+     0},
+    {"funMm3",
+     [](MixingTest& t) {
+         t.playBefore("intro");
+         t.game.advanceMs(1000);
+     },
+     [](MixingTest& t) { t.tapOn("txtPanel.nextBut"); }, 1000, arrowOn(3), 0},
+    {"funMm4", before("switch on"), [](MixingTest& t) { t.tapOn(MixingTest::area(2)); }, 500,
+     [](MixingTest& t) { return t.frameOf("iconS") == 2; }, 1},
+    {"funMm5", pick("jar ingredient 1"), [](MixingTest& t) { t.release(MixingTest::area(1)); }, 500,
+     [](MixingTest& t) { return t.frameOf("iconS") == 4; }, 2},
+    {"funMm9", before("switch off"), [](MixingTest& t) { t.tapOn(MixingTest::area(4)); }, 500, arrowOn(6), 0},
+    {"funMm113", [](MixingTest& t) { t.playThrough("cup ingredient 1"); },
+     [](MixingTest& t) { t.waitFor([&t] { return t.frameOf("iconS") == 6; }); }, 500,
+     [](MixingTest& t) { return t.game.runtime.tweens().running(t.clip("iconS"), rt::Property::X); }, 1},
+    {"funMm111", [](MixingTest& t) { t.playThrough("cup ingredient 1"); },
+     [](MixingTest& t) { t.waitFor([&t] { return t.frameOf("iconS") == 6; }); }, 1100,
+     [](MixingTest& t) { return t.frameOf("iconS") == 7; }, 1},
+    {"funMm16",
+     [](MixingTest& t) {
+         t.playBefore(MixingTest::bottle(1));
+         t.game.advanceMs(1000);  // the shelf slides in
+         t.press(MixingTest::area(8));
+     },
+     [](MixingTest& t) { t.release(MixingTest::slot(1)); }, 500, arrowOn(10), 0},
+    {"funMm31",
+     [](MixingTest& t) {
+         t.playBefore(MixingTest::bottle(6));
+         t.press(MixingTest::area(18));
+     },
+     [](MixingTest& t) { t.release(MixingTest::slot(6)); }, 500,
+     [](MixingTest& t) { return t.frameOf("txtPanel") == 2 && t.clip("txtPanel").visible; }, 1},
+};
 
 class StepTimerTest : public MixingTest, public ::testing::WithParamInterface<TimerCase> {};
 
@@ -97,6 +98,7 @@ struct CallbackCase {
     int appearSounds;
     bool rests = true;  // false: the step plays the clip on at once
 };
+void PrintTo(const CallbackCase& c, std::ostream* out) { *out << c.step; }
 
 std::vector<CallbackCase> callbackCases() {
     auto through = [](std::string move) { return [move](MixingTest& t) { t.playThrough(move); }; };
@@ -127,13 +129,15 @@ std::vector<CallbackCase> callbackCases() {
     const int colourStops[6] = {11, 55, 103, 152, 197, 240};
     const int bottleStops[6] = {46, 94, 141, 188, 231, 273};
     for (int k = 1; k <= 6; ++k) {
-        cases.push_back({"funMm" + std::to_string(11 + 3 * k), through(MixingTest::start(k)), "MachineMc", colourStops[k - 1],
-                         [k](MixingTest& t) {
-                             return t.frameOf("roundSc") == k + 1 && t.clip("roundSc.Mc" + std::to_string(k)).pressable &&
-                                    t.frameOf("MachineMc.clipD") == 1;
-                         },
-                         0});
-        cases.push_back({"funMm" + std::to_string(12 + 3 * k), through(MixingTest::colour(k)), "MachineMc", bottleStops[k - 1],
+        cases.push_back(
+            {"funMm" + std::to_string(11 + 3 * k), through(MixingTest::start(k)), "MachineMc", colourStops[k - 1],
+             [k](MixingTest& t) {
+                 return t.frameOf("roundSc") == k + 1 && t.clip("roundSc.Mc" + std::to_string(k)).pressable &&
+                        t.frameOf("MachineMc.clipD") == 1;
+             },
+             0});
+        cases.push_back({"funMm" + std::to_string(12 + 3 * k), through(MixingTest::colour(k)), "MachineMc",
+                         bottleStops[k - 1],
                          [k](MixingTest& t) {
                              return t.arrowFrame() == 2 * k + 7 && t.clip(MixingTest::area(2 * k + 6)).pressable;
                          },
@@ -161,7 +165,8 @@ TEST_P(ClipCallbackTest, RunsItsStepOnItsFrameAndStopsThere) {
     EXPECT_EQ(frameOf(c.clip), c.frame) << "it stays on its stop frame";
 }
 
-INSTANTIATE_TEST_SUITE_P(Mixing, ClipCallbackTest, ::testing::Combine(::testing::ValuesIn(callbackCases()), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Mixing, ClipCallbackTest,
+                         ::testing::Combine(::testing::ValuesIn(callbackCases()), ::testing::Bool()),
                          [](const auto& info) {
                              return std::get<0>(info.param).step + (std::get<1>(info.param) ? "" : "_silent");
                          });

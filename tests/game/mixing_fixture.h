@@ -53,7 +53,9 @@ public:
         bool clicks = main().label() == "level1" && effectsOn();
         int before = this->clicks();
         game.press(p);
-        if (clicks) EXPECT_EQ(this->clicks(), before + 1) << "a press at " << p.x << ", " << p.y;
+        if (clicks) {
+            EXPECT_EQ(this->clicks(), before + 1) << "a press at " << p.x << ", " << p.y;
+        }
     }
     void press(const std::string& path) { press(centre(path)); }
     void release(const std::string& path) { game.release(centre(path)); }
@@ -89,9 +91,12 @@ public:
             if (m.name == name) return m;
         throw std::invalid_argument("no move " + name);
     }
-    // Plays every move before `name`, then waits for its offer.
-    void playBefore(const std::string& name) {
+    // Plays every move before `name` (from the move `from` on), then waits for its offer.
+    void playBefore(const std::string& name, const std::string& from = "enter") {
+        bool started = false;
         for (const Move& m : moves_) {
+            started = started || m.name == from;
+            if (!started) continue;
             if (!waitFor(m.offered, 15000, m.name)) return;
             if (m.name == name) return;
             m.act();
@@ -113,8 +118,13 @@ public:
 private:
     std::vector<Move> buildMoves() {
         auto arrowOn = [this](int frame) { return [this, frame] { return arrowFrame() == frame; }; };
+        // The player waits for the tray to come to rest before taking from it.
         auto trayOffers = [this](int frame) {
-            return [this, frame] { return frameOf("iconS") == frame && clip("iconS").pressable; };
+            return [this, frame] {
+                rt::Clip& tray = clip("iconS");
+                return tray.currentFrame() == frame && tray.pressable &&
+                       !game.runtime.tweens().running(tray, rt::Property::X);
+            };
         };
         std::vector<Move> list = {
             {"enter", [] { return true; },
@@ -139,7 +149,8 @@ private:
         for (int k = 1; k <= 6; ++k) {
             list.push_back({start(k), arrowOn(2 * k + 6), [this, k] { tapOn(area(2 * k + 5)); }});
             std::string button = "roundSc.Mc" + std::to_string(k);
-            list.push_back({colour(k), [this, k] { return frameOf("roundSc") == k + 1; }, [this, button] { tapOn(button); }});
+            list.push_back(
+                {colour(k), [this, k] { return frameOf("roundSc") == k + 1; }, [this, button] { tapOn(button); }});
             list.push_back({bottle(k), arrowOn(2 * k + 7), [this, k] { carry(area(2 * k + 6), slot(k)); }});
         }
         list.push_back({"finish", [this] { return frameOf("txtPanel") == 2 && clip("txtPanel.nextBut1").pressable; },

@@ -18,6 +18,7 @@ struct StretchCase {
     std::vector<int> dropFrames;
     std::vector<int> mixFrames;
 };
+void PrintTo(const StretchCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<StretchCase> stretchCases() {
     std::vector<StretchCase> cases = {
@@ -34,9 +35,20 @@ std::vector<StretchCase> stretchCases() {
         {15, 22}, {58, 65, 71}, {107, 112, 117}, {155, 157, 161}, {200, 206, 210}, {244, 249, 254},
     };
     for (int k = 1; k <= 6; ++k) {
-        cases.push_back({"machine_a" + std::to_string(2 * k - 1), MixingTest::start(k), "MachineMc", 0, colourStops[k - 1], {}, {}});
-        cases.push_back({"machine_a" + std::to_string(2 * k), MixingTest::colour(k), "MachineMc", 0, bottleStops[k - 1],
-                         colourDrops[k - 1], {}});
+        cases.push_back({"machine_a" + std::to_string(2 * k - 1),
+                         MixingTest::start(k),
+                         "MachineMc",
+                         0,
+                         colourStops[k - 1],
+                         {},
+                         {}});
+        cases.push_back({"machine_a" + std::to_string(2 * k),
+                         MixingTest::colour(k),
+                         "MachineMc",
+                         0,
+                         bottleStops[k - 1],
+                         colourDrops[k - 1],
+                         {}});
     }
     return cases;
 }

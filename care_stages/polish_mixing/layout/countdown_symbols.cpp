@@ -24,17 +24,19 @@ rt::Symbol clockCountdown() {
     s.frames = kCountdownFrames;
     s.autoplay = true;
     s.script = kClockCountdownScript;
-    s.art.push_back({1, kCountdownFrames,
+    s.art.push_back({1,
+                     kCountdownFrames,
                      {rt::withOutline(rt::ellipse(0, 0, 56, 56, kWhite), kDeepPink, 5),
                       rt::label(-56, -52, 112, 20, "Mixing", 13, kInk)}});
     for (int f = 1; f <= kCountdownFrames; ++f) {
         double a = 2 * kPi * f / kCountdownFrames - kPi / 2;
         double hx = 40 * std::cos(a), hy = 40 * std::sin(a);
         double px = -4 * std::sin(a), py = 4 * std::cos(a);
-        s.art.push_back({f, f,
-                         {rt::decoration(rt::polygon({{px, py}, {hx, hy}, {-px, -py}}, kDeepPink)),
-                          rt::decoration(rt::ellipse(0, 0, 6, 6, kInk)),
-                          rt::label(-30, 14, 60, 30, secondsLeft(f), 22, kInk)}});
+        s.art.push_back(
+            {f,
+             f,
+             {rt::decoration(rt::polygon({{px, py}, {hx, hy}, {-px, -py}}, kDeepPink)),
+              rt::decoration(rt::ellipse(0, 0, 6, 6, kInk)), rt::label(-30, 14, 60, 30, secondsLeft(f), 22, kInk)}});
     }
     return s;
 }
@@ -46,14 +48,17 @@ rt::Symbol timerCountdown() {
     s.frames = kCountdownFrames;
     s.autoplay = true;
     s.script = kTimerCountdownScript;
-    s.art.push_back({1, kCountdownFrames,
+    s.art.push_back({1,
+                     kCountdownFrames,
                      {rt::withOutline(rt::roundRect(-150, -70, 300, 140, 26, kWhite), kDeepPink, 5),
                       rt::label(-150, -62, 300, 34, "The machine is mixing", 20, kInk),
                       rt::roundRect(-120, 0, 240, 24, 12, kBlush)}});
     for (int f = 1; f <= kCountdownFrames; ++f)
-        s.art.push_back({f, f,
-                         {rt::decoration(rt::roundRect(-120, 0, 240.0 * f / kCountdownFrames, 24, 12, art::kMixedPolish)),
-                          rt::label(-40, 28, 80, 30, secondsLeft(f) + " s", 18, kInk)}});
+        s.art.push_back(
+            {f,
+             f,
+             {rt::decoration(rt::roundRect(-120, 0, 240.0 * f / kCountdownFrames, 24, 12, art::kMixedPolish)),
+              rt::label(-40, 28, 80, 30, secondsLeft(f) + " s", 18, kInk)}});
     return s;
 }
 

@@ -15,11 +15,14 @@ void defineCursorSymbol(rt::SymbolLibrary& symbols) {
     s.name = "MixingCursor";
     s.frames = kCursorFrames;
     s.script = "Cursor";
-    for (int i = 0; i < 3; ++i) s.art.push_back({2 + i, 2 + i, art::ingredient(art::kJarIngredients[size_t(i)], 0, 0, 1.1)});
+    for (int i = 0; i < 3; ++i)
+        s.art.push_back({2 + i, 2 + i, art::ingredient(art::kJarIngredients[size_t(i)], 0, 0, 1.1)});
     s.art.push_back({5, 5, art::jar(0, 0, 0.6, 0.8, art::kMixedPolish)});
-    for (int i = 0; i < 2; ++i) s.art.push_back({6 + i, 6 + i, art::ingredient(art::kCupIngredients[size_t(i)], 0, 0, 1.1)});
+    for (int i = 0; i < 2; ++i)
+        s.art.push_back({6 + i, 6 + i, art::ingredient(art::kCupIngredients[size_t(i)], 0, 0, 1.1)});
     for (int k = 0; k < 6; ++k)
-        s.art.push_back({kFirstBottleFrame + k, kFirstBottleFrame + k, art::polishBottle(art::kPolishes[size_t(k)].colour, true, 0, 0, 1.3)});
+        s.art.push_back({kFirstBottleFrame + k, kFirstBottleFrame + k,
+                         art::polishBottle(art::kPolishes[size_t(k)].colour, true, 0, 0, 1.3)});
     rt::ChildPlacement hotSpot;
     hotSpot.name = "hitMc";
     hotSpot.symbol = "HotSpot";

@@ -37,7 +37,8 @@ std::vector<Hint> hints() {
     };
     for (const BottleCycle& cycle : kBottleLoop) {
         list.push_back({cycle.startArrowFrame, cycle.startArea, g::kStartArea, Side::Right, "Start the machine"});
-        list.push_back({cycle.bottleArrowFrame, cycle.bottleArea, g::bottleArea(cycle.cycle), Side::Above, "Take the bottle"});
+        list.push_back(
+            {cycle.bottleArrowFrame, cycle.bottleArea, g::bottleArea(cycle.cycle), Side::Above, "Take the bottle"});
     }
     return list;
 }
@@ -45,11 +46,14 @@ std::vector<Hint> hints() {
 // An arrow of `length` whose tip is at (x, y), pointing along (dx, dy) (one of them 0).
 rt::Shape arrow(double x, double y, double dx, double dy) {
     constexpr double kLength = 46, kHead = 20, kHalfHead = 17, kHalfShaft = 7;
-    auto at = [&](double along, double across) { return rt::Point{x - dx * along - dy * across, y - dy * along + dx * across}; };
-    return rt::decoration(rt::withOutline(rt::polygon({at(0, 0), at(kHead, kHalfHead), at(kHead, kHalfShaft), at(kLength, kHalfShaft),
-                                                       at(kLength, -kHalfShaft), at(kHead, -kHalfShaft), at(kHead, -kHalfHead)},
-                                                      kGold),
-                                          kDeepPink, 3));
+    auto at = [&](double along, double across) {
+        return rt::Point{x - dx * along - dy * across, y - dy * along + dx * across};
+    };
+    return rt::decoration(
+        rt::withOutline(rt::polygon({at(0, 0), at(kHead, kHalfHead), at(kHead, kHalfShaft), at(kLength, kHalfShaft),
+                                     at(kLength, -kHalfShaft), at(kHead, -kHalfShaft), at(kHead, -kHalfHead)},
+                                    kGold),
+                        kDeepPink, 3));
 }
 
 std::vector<rt::Shape> pointer(const Hint& hint) {
@@ -71,7 +75,8 @@ rt::Symbol hintArea(const Hint& hint) {
     rt::Symbol s;
     s.name = std::string("HintArea_") + hint.area;
     double w = hint.box.w, h = hint.box.h;
-    s.art.push_back({1, 1, {rt::withOutline(rt::roundRect(-w / 2, -h / 2, w, h, 12, rt::rgb(0xffca28, 55)), kGold, 3)}});
+    s.art.push_back(
+        {1, 1, {rt::withOutline(rt::roundRect(-w / 2, -h / 2, w, h, 12, rt::rgb(0xffca28, 55)), kGold, 3)}});
     return s;
 }
 

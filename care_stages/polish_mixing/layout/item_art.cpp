@@ -19,7 +19,9 @@ rt::Color blend(rt::Color a, rt::Color b, double t) {
     return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
 }
 
-void append(std::vector<rt::Shape>& to, const std::vector<rt::Shape>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void append(std::vector<rt::Shape>& to, const std::vector<rt::Shape>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
 
 std::vector<rt::Shape> ingredient(const Named& item, double cx, double cy, double s) {
     return {
@@ -34,14 +36,16 @@ std::vector<rt::Shape> polishBottle(rt::Color colour, bool filled, double cx, do
     return {
         rt::roundRect(cx - 7 * s, cy - 30 * s, 14 * s, 16 * s, 3 * s, filled ? kInk : colour),
         rt::rect(cx - 5 * s, cy - 15 * s, 10 * s, 6 * s, kGlass),
-        rt::withOutline(rt::roundRect(cx - 14 * s, cy - 10 * s, 28 * s, 36 * s, 8 * s, filled ? colour : kGlass), kWhite, 2),
+        rt::withOutline(rt::roundRect(cx - 14 * s, cy - 10 * s, 28 * s, 36 * s, 8 * s, filled ? colour : kGlass),
+                        kWhite, 2),
         rt::decoration(rt::rect(cx - 9 * s, cy - 6 * s, 4 * s, 22 * s, rt::rgb(0xffffff, 110))),
     };
 }
 
 rt::Shape jarLiquid(double cx, double cy, double s, double level, rt::Color fill) {
     double h = kJarInsideHeight * std::clamp(level, 0.0, 1.0) * s;
-    return rt::decoration(rt::roundRect(cx + kJarInsideLeft * s, cy + kJarInsideBottom * s - h, kJarInsideWidth * s, h, 10 * s, fill));
+    return rt::decoration(
+        rt::roundRect(cx + kJarInsideLeft * s, cy + kJarInsideBottom * s - h, kJarInsideWidth * s, h, 10 * s, fill));
 }
 
 std::vector<rt::Shape> jar(double cx, double cy, double s, double level, rt::Color fill) {

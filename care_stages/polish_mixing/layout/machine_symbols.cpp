@@ -36,14 +36,13 @@ std::vector<rt::Shape> machineBody() {
 }
 
 std::vector<rt::Shape> nozzle(double x) {
-    return {rt::polygon({{x - 11, kRailY - 4}, {x + 11, kRailY - 4}, {x + 5, kRailY + 14}, {x - 5, kRailY + 14}}, kDarkGrey)};
+    return {rt::polygon({{x - 11, kRailY - 4}, {x + 11, kRailY - 4}, {x + 5, kRailY + 14}, {x - 5, kRailY + 14}},
+                        kDarkGrey)};
 }
 
 rt::Shape status(const std::string& text) { return rt::label(-75, -100, 160, 50, text, 14, kWhite); }
 
-rt::Shape gauge(double p, rt::Color colour) {
-    return rt::decoration(rt::rect(-65, -62, 140 * p, 6, colour));
-}
+rt::Shape gauge(double p, rt::Color colour) { return rt::decoration(rt::rect(-65, -62, 140 * p, 6, colour)); }
 
 // One frame of the machine's timeline: where the nozzle is, what it pours and what the
 // display says.
@@ -71,7 +70,8 @@ std::vector<rt::Shape> machineFrame(int f) {
     }
     shapes = nozzle(x);
     const art::Named& colour = art::kPolishes[size_t(bottle - 1)];
-    if (f < last) shapes.push_back(rt::decoration(rt::rect(x - 3, kRailY + 14, 6, kBottleTopY - kRailY - 14, colour.colour)));
+    if (f < last)
+        shapes.push_back(rt::decoration(rt::rect(x - 3, kRailY + 14, 6, kBottleTopY - kRailY - 14, colour.colour)));
     shapes.push_back(status(f == last ? "Bottle ready!" : std::string("Filling ") + colour.name));
     shapes.push_back(gauge(p, colour.colour));
     return shapes;
@@ -94,8 +94,8 @@ rt::Symbol polishMachine() {
     s.children.push_back(place("clipD", "MachineLight", g::kLightInMachine.x, g::kLightInMachine.y));
     s.children.push_back(place("cupS", "Group21_160", g::kCupInMachine.x, g::kCupInMachine.y));
     for (int k = 1; k <= 6; ++k)
-        s.children.push_back(place("pol" + std::to_string(k), "MachineBottle" + std::to_string(k), g::bottleInMachineX(k),
-                                   g::kBottleInMachineY));
+        s.children.push_back(place("pol" + std::to_string(k), "MachineBottle" + std::to_string(k),
+                                   g::bottleInMachineX(k), g::kBottleInMachineY));
     return s;
 }
 
@@ -117,7 +117,9 @@ rt::Symbol machineLight() {
 constexpr double kFunnelTop = -35, kFunnelBottom = 25, kFunnelTopHalf = 45, kFunnelBottomHalf = 18;
 std::vector<rt::Shape> funnel(double level, rt::Color colour) {
     std::vector<rt::Shape> shapes = {
-        rt::withOutline(rt::polygon({{-kFunnelTopHalf, kFunnelTop}, {kFunnelTopHalf, kFunnelTop}, {kFunnelBottomHalf, kFunnelBottom},
+        rt::withOutline(rt::polygon({{-kFunnelTopHalf, kFunnelTop},
+                                     {kFunnelTopHalf, kFunnelTop},
+                                     {kFunnelBottomHalf, kFunnelBottom},
                                      {-kFunnelBottomHalf, kFunnelBottom}},
                                     art::kGlass),
                         kWhite, 3),
@@ -126,9 +128,11 @@ std::vector<rt::Shape> funnel(double level, rt::Color colour) {
     if (level > 0) {
         double top = kFunnelBottom - (kFunnelBottom - kFunnelTop) * level;
         double half = kFunnelBottomHalf + (kFunnelTopHalf - kFunnelBottomHalf) * level;
-        shapes.push_back(rt::decoration(
-            rt::polygon({{-half + 3, top}, {half - 3, top}, {kFunnelBottomHalf - 3, kFunnelBottom - 2}, {-kFunnelBottomHalf + 3, kFunnelBottom - 2}},
-                        colour)));
+        shapes.push_back(rt::decoration(rt::polygon({{-half + 3, top},
+                                                     {half - 3, top},
+                                                     {kFunnelBottomHalf - 3, kFunnelBottom - 2},
+                                                     {-kFunnelBottomHalf + 3, kFunnelBottom - 2}},
+                                                    colour)));
     }
     return shapes;
 }
@@ -178,7 +182,8 @@ rt::Symbol machineCup() {
             pour(shapes, level, art::kCupIngredients[1].colour);
         } else {
             for (int i = 0; i < 3; ++i)
-                shapes.push_back(rt::decoration(rt::ellipse(-20 + 20 * i, -10 + 6 * ((f + 2 * i) % 3), 6, 3, art::blend(colour, kWhite, 0.5))));
+                shapes.push_back(rt::decoration(
+                    rt::ellipse(-20 + 20 * i, -10 + 6 * ((f + 2 * i) % 3), 6, 3, art::blend(colour, kWhite, 0.5))));
         }
         s.art.push_back({f, f, shapes});
     }

@@ -48,7 +48,8 @@ rt::Symbol jarAnimation() {
         double p = double(f - kThirdIngredient) / (kMixing - 1 - kThirdIngredient);
         auto shapes = pouring(art::kJarIngredients[2], f, p, kSecondLevel, kFullLevel, kWithPigment, kWithShimmer);
         for (int i = 0; i < 5; ++i)
-            shapes.push_back(rt::decoration(rt::ellipse(-30 + 15 * i, liquidTop(kFullLevel) + 20 + 9 * ((f + 3 * i) % 5), 2.5, 2.5, kGold)));
+            shapes.push_back(rt::decoration(
+                rt::ellipse(-30 + 15 * i, liquidTop(kFullLevel) + 20 + 9 * ((f + 3 * i) % 5), 2.5, 2.5, kGold)));
         s.art.push_back({f, f, shapes});
     }
     for (int f = kMixing; f <= kJarAnimationFrames; ++f) {
@@ -58,7 +59,8 @@ rt::Symbol jarAnimation() {
         double angle = f * 0.45;
         for (int i = 0; i < 3; ++i) {
             double a = angle + i * 2.094;
-            shapes.push_back(rt::decoration(rt::ellipse(24 * std::cos(a), 20 + 14 * std::sin(a), 10, 5, art::blend(colour, kWhite, 0.4 * (1 - p)))));
+            shapes.push_back(rt::decoration(rt::ellipse(24 * std::cos(a), 20 + 14 * std::sin(a), 10, 5,
+                                                        art::blend(colour, kWhite, 0.4 * (1 - p)))));
         }
         double spoonX = 20 * std::cos(angle);
         shapes.push_back(rt::decoration(rt::rect(spoonX - 3, -100, 6, 140, kDarkGrey)));
@@ -102,7 +104,8 @@ rt::Symbol mixerSwitch() {
 rt::Symbol mixingPanel() {
     rt::Symbol s;
     s.name = "MixingPanel";
-    s.art.push_back({1, 1,
+    s.art.push_back({1,
+                     1,
                      {rt::roundRect(-224, -139, 460, 290, 28, rt::rgb(0x000000, 50)),
                       rt::withOutline(rt::roundRect(-230, -145, 460, 290, 28, rt::rgb(0xfff8fb)), kLilac, 4),
                       rt::label(-230, -140, 460, 34, "Mixing table", 20, kDeepPink)}});

@@ -11,7 +11,8 @@ using namespace shell::palette;
 rt::Symbol room() {
     rt::Symbol s;
     s.name = "MixingRoom";
-    s.art.push_back({1, 1,
+    s.art.push_back({1,
+                     1,
                      {rt::decoration(rt::rect(0, 0, 800, 480, kBlush)),
                       rt::decoration(rt::rect(0, 372, 800, 108, rt::rgb(0xd7a98c))),
                       rt::decoration(rt::rect(0, 372, 800, 8, rt::rgb(0xb9876b))),
@@ -46,12 +47,12 @@ rt::Symbol textPanel() {
         }
         return shapes;
     };
-    s.art.push_back({1, 1,
-                     card("Mix your own polish",
-                          {"Follow the arrow: switch the mixer on,", "drop three ingredients into the jar,",
-                           "pour the jar into the machine", "and fill six bottles for the shelf."})});
-    s.art.push_back({2, 2, card("Well done!", {"Six new colours stand on the shelf.", "Now they are ready for",
-                                               "a manicure."})});
+    s.art.push_back(
+        {1, 1,
+         card("Mix your own polish", {"Follow the arrow: switch the mixer on,", "drop three ingredients into the jar,",
+                                      "pour the jar into the machine", "and fill six bottles for the shelf."})});
+    s.art.push_back(
+        {2, 2, card("Well done!", {"Six new colours stand on the shelf.", "Now they are ready for", "a manicure."})});
     rt::ChildPlacement intro;
     intro.name = "nextBut", intro.symbol = "MixingStartButton", intro.first = intro.last = 1, intro.y = 92;
     rt::ChildPlacement finish;

@@ -18,7 +18,8 @@ rt::Symbol colourButton(int k) {
     const art::Named& colour = art::kPolishes[size_t(k - 1)];
     rt::Symbol s;
     s.name = "ColourButton" + std::to_string(k);
-    s.art.push_back({1, 1,
+    s.art.push_back({1,
+                     1,
                      {rt::withOutline(rt::ellipse(0, 0, 44, 44, colour.colour), kWhite, 4),
                       rt::label(-44, -12, 88, 24, colour.name, 16, kWhite)}});
     return s;
@@ -29,7 +30,8 @@ rt::Symbol colourSelector() {
     rt::Symbol s;
     s.name = "ColourSelector";
     s.frames = kBottles + 1;
-    s.art.push_back({2, kBottles + 1,
+    s.art.push_back({2,
+                     kBottles + 1,
                      {rt::withOutline(rt::roundRect(-70, -95, 140, 190, 26, kWhite), kDeepPink, 4),
                       rt::label(-70, -90, 140, 30, "Colour", 18, kInk)}});
     for (int k = 1; k <= kBottles; ++k) {
@@ -52,19 +54,24 @@ rt::Symbol shelfSlot(int k) {
     std::vector<rt::Shape> filled = {rt::roundRect(-30, -36, 60, 72, 10, rt::rgb(0xffffff, 60))};
     art::append(filled, art::polishBottle(colour.colour, true, 0, -4, 1.1));
     filled.push_back(rt::label(-40, 24, 80, 14, colour.name, 11, kInk));
-    std::vector<rt::Shape> waiting = {rt::withOutline(rt::roundRect(-30, -36, 60, 72, 10, rt::rgb(0xffca28, 90)), kGold, 4)};
+    std::vector<rt::Shape> waiting = {
+        rt::withOutline(rt::roundRect(-30, -36, 60, 72, 10, rt::rgb(0xffca28, 90)), kGold, 4)};
     art::append(waiting, art::polishBottle(rt::rgb(0xffffff, 120), false, 0, -4, 1.1));
     waiting.push_back(rt::label(-40, 24, 80, 14, "here", 11, kInk));
     s.art.push_back({1, 1, filled});
     s.art.push_back({2, 2, waiting});
-    s.art.push_back({3, 3, {rt::withOutline(rt::roundRect(-30, -36, 60, 72, 10, rt::rgb(0xffffff, 40)), rt::rgb(0xffffff, 140), 2)}});
+    s.art.push_back(
+        {3,
+         3,
+         {rt::withOutline(rt::roundRect(-30, -36, 60, 72, 10, rt::rgb(0xffffff, 40)), rt::rgb(0xffffff, 140), 2)}});
     return s;
 }
 
 rt::Symbol bottleShelf() {
     rt::Symbol s;
     s.name = "BottleShelf";
-    s.art.push_back({1, 1,
+    s.art.push_back({1,
+                     1,
                      {rt::roundRect(-320, -80, 640, 80, 8, rt::rgb(0xfff3e0, 200)),
                       rt::roundRect(-330, -4, 660, 22, 6, rt::rgb(0x8d6e63))}});
     for (int k = 1; k <= kBottles; ++k) {

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/game/mixing_fixture.h"
+
+namespace {
+
+class MixingExitTest : public MixingTest {
+protected:
+    bool stageHandlersRegistered() {
+        return stageHas(rt::EventType::Press, "downfun1") || stageHas(rt::EventType::Release, "upFun1");
+    }
+    int errorLines() {
+        int n = 0;
+        for (const std::string& line : game.trace.lines()) n += line.find("Error") != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(MixingExitTest, TheFinishOpensTheManicureAndLeavesTheMixingIconDoneAndPressable) {
+    playBefore("finish");
+    EXPECT_EQ(main().selectNo1, 0);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(frameOf(slot(k)), 1) << "slot " << k;
+    tapOn("txtPanel.nextBut1");
+
+    EXPECT_EQ(main().label(), "selectPage");
+    EXPECT_EQ(main().selectNo1, 1);
+    EXPECT_FALSE(stageHandlersRegistered());
+    EXPECT_TRUE(stageHas(rt::EventType::Press, "downfun10"));
+    rt::Clip& mixing = clip("iconMc1");
+    EXPECT_EQ(mixing.currentFrame(), 3);
+    EXPECT_TRUE(mixing.visible);
+    EXPECT_TRUE(mixing.pressable);
+    EXPECT_TRUE(mixing.pointerEnabled);
+    EXPECT_EQ(frameOf("iconMc2"), 1);
+    EXPECT_TRUE(clip("iconMc2").pointerEnabled);
+    EXPECT_EQ(frameOf("iconMc3"), 2);
+    EXPECT_FALSE(clip("iconMc3").pointerEnabled);
+    EXPECT_EQ(errorLines(), 0);
+
+    // The done icon opens the stage again, from its first step.
+    game.advanceMs(1100);
+    tapOn("iconMc1");
+    EXPECT_EQ(main().label(), "level1");
+    EXPECT_FALSE(clip("txtPanel").visible);
+    EXPECT_FALSE(clip("MachineMc").visible);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(frameOf(slot(k)), 3);
+    game.advanceMs(400);
+    EXPECT_TRUE(clip("txtPanel").visible);
+    EXPECT_EQ(frameOf("txtPanel"), 1);
+    EXPECT_EQ(main().selectNo1, 1);
+}
+
+TEST_F(MixingExitTest, TheMenuExitKeepsACarriedItemAndAStaleTargetIgnoresIt) {
+    playBefore("jar ingredient 1");
+    press("iconS");
+    rt::Point jar = centre(area(1));
+    game.release({760, 60});
+    ASSERT_TRUE(carrying());
+
+    int clicksBefore = clicks();
+    tapOn("menubtn1");
+    EXPECT_EQ(clicks(), clicksBefore + 1);
+    EXPECT_EQ(main().label(), "selectPage");
+    EXPECT_FALSE(stageHandlersRegistered());
+    EXPECT_EQ(main().selectNo1, 0);
+    EXPECT_EQ(cursor().currentFrame(), 2);
+    EXPECT_TRUE(carrying());
+    EXPECT_FALSE(pointerShown());
+
+    game.advanceMs(1100);
+    tapOn("iconMc1");
+    ASSERT_EQ(main().label(), "level1");
+    game.release(jar);
+    EXPECT_EQ(cursor().currentFrame(), 2) << "the jar's drop area is not offered in the new visit";
+    EXPECT_TRUE(carrying());
+    EXPECT_EQ(frameOf("instPanel.jarW"), 1);
+
+    // The new visit offers the ingredient again and takes the drop as usual.
+    playBefore("jar ingredient 1", "intro");
+    carry("iconS", area(1));
+    EXPECT_EQ(cursor().currentFrame(), 1);
+    EXPECT_EQ(frameOf("instPanel.jarW"), 2);
+    EXPECT_EQ(errorLines(), 0);
+}
+
+TEST_F(MixingExitTest, AStepTimerOfAnEarlierVisitActsInALaterOne) {
+    playBefore("intro");
+    game.advanceMs(1000);
+    tapOn("txtPanel.nextBut");  // funMm2 is due in 500 ms
+    game.advanceMs(100);
+    tapOn("menubtn1");
+    game.advanceMs(100);
+    tapOn("iconMc1");  // this visit's funMm1 is due in 400 ms
+    ASSERT_EQ(main().label(), "level1");
+    game.advanceMs(299);
+    EXPECT_FALSE(clip("instPanel").visible);
+    game.advanceMs(1);
+    EXPECT_TRUE(clip("instPanel").visible) << "the earlier visit's funMm2";
+    EXPECT_FALSE(clip("txtPanel").visible);
+    game.advanceMs(100);
+    EXPECT_TRUE(clip("txtPanel").visible) << "this visit's own funMm1";
+    game.advanceMs(400);
+    EXPECT_EQ(arrowFrame(), 3) << "funMm3, started by the earlier visit's funMm2";
+    EXPECT_EQ(errorLines(), 0);
+}
+
+TEST_F(MixingExitTest, AStepTimerFiringOnTheLevelSelectScreenDoesNothing) {
+    playBefore("switch on");
+    tapOn(area(2));  // funMm4 is due in 500 ms
+    tapOn("menubtn1");
+    int appearsBefore = appears();
+    size_t linesBefore = game.trace.lines().size();
+    game.advanceMs(2000);
+    EXPECT_EQ(main().label(), "selectPage");
+    EXPECT_EQ(appears(), appearsBefore);
+    EXPECT_EQ(game.trace.lines().size(), linesBefore);
+    EXPECT_FALSE(stageHandlersRegistered());
+
+    tapOn("iconMc1");
+    game.advanceMs(3000);
+    EXPECT_EQ(arrowFrame(), 1) << "the new visit starts again from its first step";
+    EXPECT_EQ(frameOf("instPanel.onSc"), 1);
+    EXPECT_EQ(clip("iconS").x, 1200);
+}
+
+}  // namespace
