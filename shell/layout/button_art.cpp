@@ -2,7 +2,16 @@
 
 #include "shell/layout/palette.h"
 
+#include <utility>
+
 namespace shell {
+
+rt::Symbol stillSymbol(const std::string& name, std::vector<rt::Shape> shapes) {
+    rt::Symbol s;
+    s.name = name;
+    s.art.push_back({1, 1, std::move(shapes)});
+    return s;
+}
 
 std::vector<rt::Shape> buttonArt(double w, double h, const std::string& text, rt::Color fill, double textSize) {
     return {

@@ -35,30 +35,17 @@ rt::Symbol introLogo() {
 }
 
 rt::Symbol titleBackground() {
-    rt::Symbol s;
-    s.name = "TitleBackground";
-    s.art.push_back({1, 1,
-                     {rt::rect(0, 0, 800, 480, kBlush), rt::ellipse(150, 420, 220, 120, kPink),
-                      rt::ellipse(680, 430, 240, 110, kLilac),
-                      rt::label(0, 120, 800, 90, "Nail Salon", 64, kDeepPink),
-                      rt::label(0, 200, 800, 40, "mix polish, care for nails, design them", 22, kInk)}});
-    return s;
+    return stillSymbol("TitleBackground",
+                       {rt::rect(0, 0, 800, 480, kBlush), rt::ellipse(150, 420, 220, 120, kPink),
+                        rt::ellipse(680, 430, 240, 110, kLilac), rt::label(0, 120, 800, 90, "Nail Salon", 64, kDeepPink),
+                        rt::label(0, 200, 800, 40, "mix polish, care for nails, design them", 22, kInk)});
 }
 
-rt::Symbol playButton() {
-    rt::Symbol s;
-    s.name = "PlayButton";
-    s.art.push_back({1, 1, buttonArt(200, 80, "Play", kDeepPink, 34)});
-    return s;
-}
+rt::Symbol playButton() { return stillSymbol("PlayButton", buttonArt(200, 80, "Play", kDeepPink, 34)); }
 
 rt::Symbol selectBackground() {
-    rt::Symbol s;
-    s.name = "SelectBackground";
-    s.art.push_back({1, 1,
-                     {rt::rect(0, 0, 800, 480, kBlush), rt::rect(0, 380, 800, 100, kPink),
-                      rt::label(0, 70, 800, 60, "Choose a stage", 40, kDeepPink)}});
-    return s;
+    return stillSymbol("SelectBackground", {rt::rect(0, 0, 800, 480, kBlush), rt::rect(0, 380, 800, 100, kPink),
+                                            rt::label(0, 70, 800, 60, "Choose a stage", 40, kDeepPink)});
 }
 
 // A LevelIcon: frame 1 open, frame 2 locked, frame 3 done.

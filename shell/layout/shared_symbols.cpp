@@ -44,12 +44,7 @@ void addToggle(rt::SymbolLibrary& symbols, const std::string& name, const char* 
     symbols.add(toggle);
 }
 
-rt::Symbol moreGamesButton() {
-    rt::Symbol s;
-    s.name = "MoreGamesButton";
-    s.art.push_back({1, 1, buttonArt(110, 44, "More games", kLilac, 16)});
-    return s;
-}
+rt::Symbol moreGamesButton() { return stillSymbol("MoreGamesButton", buttonArt(110, 44, "More games", kLilac, 16)); }
 
 // The mask transition: an iris that closes over the screen and opens again, then rests.
 rt::Symbol maskTransition() {
@@ -80,19 +75,13 @@ rt::Symbol exitPanel() {
     return s;
 }
 
-rt::Symbol simpleButton(const char* name, const char* text, rt::Color fill, double w = 120, double h = 56) {
-    rt::Symbol s;
-    s.name = name;
-    s.art.push_back({1, 1, buttonArt(w, h, text, fill, 24)});
-    return s;
+rt::Symbol simpleButton(const char* name, const char* text, rt::Color fill) {
+    return stillSymbol(name, buttonArt(120, 56, text, fill, 24));
 }
 
 rt::Symbol adStrip() {
-    rt::Symbol s;
-    s.name = "AdStrip";
-    s.art.push_back({1, 1,
-                     {rt::withOutline(rt::rect(-165, 0, 330, 56, rt::rgb(0xffffff, 90)), rt::rgb(0xd81b60, 120), 1)}});
-    return s;
+    return stillSymbol("AdStrip", {rt::withOutline(rt::rect(-165, 0, 330, 56, rt::rgb(0xffffff, 90)), rt::rgb(0xd81b60, 120), 1),
+                                   rt::label(-165, 0, 330, 56, "advert", 14, rt::rgb(0xd81b60, 120))});
 }
 
 rt::Symbol debugOverlay() {
@@ -103,12 +92,7 @@ rt::Symbol debugOverlay() {
     return s;
 }
 
-rt::Symbol debugText() {
-    rt::Symbol s;
-    s.name = "DebugText";
-    s.art.push_back({1, 1, {rt::dynamicLabel(0, 0, 300, 18, 12, kInk)}});
-    return s;
-}
+rt::Symbol debugText() { return stillSymbol("DebugText", {rt::dynamicLabel(0, 0, 300, 18, 12, kInk)}); }
 
 }  // namespace
 
