@@ -14,6 +14,8 @@ struct Letterbox {
     static Letterbox fit(double outputWidth, double outputHeight, double stageWidth = Stage::kWidth,
                          double stageHeight = Stage::kHeight);
 
+    bool operator==(const Letterbox&) const = default;
+
     Transform transform() const { return {offsetX, offsetY, scale, scale}; }
     Point toStage(Point output) const { return transform().invert(output); }
     Point toOutput(Point stage) const { return transform().apply(stage); }

@@ -21,14 +21,17 @@ SDL_Color shade(Color c, double alpha, double keep) {
     return {lighten(c.r), lighten(c.g), lighten(c.b), channel(c.a * alpha)};
 }
 
-SDL_FRect toFRect(const Rect& r) { return {float(r.left), float(r.top), float(r.width()), float(r.height())}; }
-
 bool finite(const Transform& t) {
     return std::isfinite(t.tx) && std::isfinite(t.ty) && std::isfinite(t.sx) && std::isfinite(t.sy);
 }
 
-// The scale a stroke or a font size takes under a transform that may stretch one axis more.
+// The scale a stroke takes under a transform that may stretch one axis more than the other.
 double meanScale(const Transform& t) { return std::sqrt(std::abs(t.sx * t.sy)); }
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
 
 }  // namespace
 
@@ -39,6 +42,7 @@ Renderer::Renderer(SDL_Renderer* target, Trace& trace, RendererOptions options)
       pictures_(target, trace) {}
 
 void Renderer::forgetTextures() {
+    invalidate();
     texts_.forgetTextures();
     pictures_.forgetTextures();
 }
@@ -49,72 +53,138 @@ void Renderer::useColour(SDL_Color c) {
     SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
 }
 
-void Renderer::fillRect(const Rect& r, SDL_Color colour) {
-    if (r.empty || colour.a == 0) return;
+void Renderer::fillPixels(const SDL_Rect& r, SDL_Color colour) {
+    if (r.w <= 0 || r.h <= 0 || colour.a == 0) return;
     useColour(colour);
-    SDL_FRect f = toFRect(r);
-    SDL_RenderFillRectF(target_, &f);
+    SDL_RenderFillRect(target_, &r);
 }
 
-void Renderer::fillTriangles(const std::vector<Point>& points, const std::vector<int>& triangles, SDL_Color colour) {
-    if (triangles.empty() || colour.a == 0) return;
-    vertices_.clear();
-    for (const Point& p : points) vertices_.push_back({{float(p.x), float(p.y)}, colour, {0, 0}});
+void Renderer::fillRect(const Rect& r, SDL_Color colour) { fillPixels(pixelsOf(r), colour); }
+
+void Renderer::fillOutlines(SDL_Color colour) {
+    if (colour.a == 0) return;
+    fill_.spans(stagePixels_, spans_);
+    if (spans_.empty()) return;
     useColour(colour);
-    SDL_RenderGeometry(target_, nullptr, vertices_.data(), int(vertices_.size()), triangles.data(),
-                       int(triangles.size()));
+    SDL_RenderFillRects(target_, spans_.data(), int(spans_.size()));
 }
 
-void Renderer::render(const Stage& stage, const Letterbox& view, const OverlaySource* overlay) {
-    useColour({options_.bars.r, options_.bars.g, options_.bars.b, 255});
-    SDL_RenderSetClipRect(target_, nullptr);
-    SDL_RenderClear(target_);
+void Renderer::fillBars(int width, int height) {
+    const SDL_Rect& s = stagePixels_;
+    const SDL_Color bars{options_.bars.r, options_.bars.g, options_.bars.b, 255};
+    fillPixels({0, 0, width, s.y}, bars);
+    fillPixels({0, s.y + s.h, width, height - s.y - s.h}, bars);
+    fillPixels({0, s.y, s.x, s.h}, bars);
+    fillPixels({s.x + s.w, s.y, width - s.x - s.w, s.h}, bars);
+}
 
-    Rect area = view.stageArea();
-    SDL_Rect clipArea{int(area.left), int(area.top), int(std::ceil(area.width())), int(std::ceil(area.height()))};
-    SDL_RenderSetClipRect(target_, &clipArea);
-    fillRect(area, shade(options_.background, 1, 1));
-    if (stage.hasRoot()) drawClip(stage.root(), view.transform(), Tint{});
-    if (overlay) drawOverlays(*overlay, view);
+bool Renderer::render(const Stage& stage, const Letterbox& view, const OverlaySource* overlay) {
+    FrameLook frame{0, 0, view};
+    SDL_GetRendererOutputSize(target_, &frame.width, &frame.height);
+    const SDL_Rect output{0, 0, frame.width, frame.height};
+    SDL_Rect stagePixels = pixelsOf(view.stageArea());
+    if (!SDL_IntersectRect(&stagePixels, &output, &stagePixels_)) stagePixels_ = {0, 0, 0, 0};
+    if (!lookChanged(stage, frame, overlay)) return false;
+
     SDL_RenderSetClipRect(target_, nullptr);
+    // Every pixel is drawn each frame, by the bars or the stage, so there is no clear.
+    fillBars(frame.width, frame.height);
+    if (stagePixels_.w > 0 && stagePixels_.h > 0) {
+        SDL_RenderSetClipRect(target_, &stagePixels_);
+        if (cover_ < 0) fillPixels(stagePixels_, shade(options_.background, 1, 1));
+        if (stage.hasRoot()) {
+            index_ = 0;
+            walk(stage.root(), view.transform(), Tint{}, Pass::Draw);
+        }
+        drawOverlays(view);
+        SDL_RenderSetClipRect(target_, nullptr);
+    }
     pictures_.sweep();
+    return true;
 }
 
-void Renderer::drawClip(const Clip& clip, const Transform& parent, Tint tint) {
+bool Renderer::lookChanged(const Stage& stage, const FrameLook& frame, const OverlaySource* overlay) {
+    look_.clear();
+    picturesNow_.clear();
+    cover_ = -1;
+    index_ = 0;
+    if (stage.hasRoot()) walk(stage.root(), frame.view.transform(), Tint{}, Pass::Survey);
+    boxes_.clear();
+    if (overlay) boxes_ = overlay->overlays();
+    auto sameBox = [](const OverlaySource::Box& a, const OverlaySource::Box& b) {
+        return a.area.left == b.area.left && a.area.top == b.area.top && a.area.right == b.area.right &&
+               a.area.bottom == b.area.bottom && a.area.empty == b.area.empty && a.fill.r == b.fill.r &&
+               a.fill.g == b.fill.g && a.fill.b == b.fill.b && a.fill.a == b.fill.a && a.text == b.text;
+    };
+    bool same = drawn_ && frame == lastFrame_ && look_ == lastLook_ &&
+                std::equal(boxes_.begin(), boxes_.end(), lastBoxes_.begin(), lastBoxes_.end(), sameBox);
+    if (same) return false;
+    drawn_ = true;
+    lastFrame_ = frame;
+    look_.swap(lastLook_);
+    boxes_.swap(lastBoxes_);
+    picturesNow_.swap(picturesDrawn_);
+    return true;
+}
+
+void Renderer::walk(const Clip& clip, const Transform& parent, Tint tint, Pass pass) {
     if (!clip.visible) return;
     Tint own{tint.alpha * unitClamp(clip.alpha), tint.keep * (1 - unitClamp(clip.brightness))};
     if (own.alpha <= 0) return;  // nothing inside can show through
     Transform t = parent.then(Transform{clip.x, clip.y, clip.scaleX, clip.scaleY});
     if (!finite(t)) return;
+    if (pass == Pass::Survey) {
+        look_.push_back({&clip.symbol(), clip.currentFrame(), t.tx, t.ty, t.sx, t.sy, own,
+                         clip.text.empty() ? 0 : std::hash<std::string>{}(clip.text), clip.picture.get()});
+        if (clip.picture) picturesNow_.push_back(clip.picture);
+    }
 
     // The symbol's spans are read in place: Clip::currentArt() would build a list every frame.
     const int frame = clip.currentFrame();
-    for (const ArtSpan& span : clip.symbol().art)
-        if (frame >= span.first && frame <= span.last)
-            for (const Shape& shape : span.shapes) drawShape(shape, clip, t, own);
-    if (clip.picture) drawPicture(clip, t, own);
-    for (const ClipPtr& child : clip.children()) drawClip(*child, t, own);
+    for (const ArtSpan& span : clip.symbol().art) {
+        if (frame < span.first || frame > span.last) continue;
+        for (const Shape& shape : span.shapes) {
+            if (pass == Pass::Survey) {
+                if (coversStage(shape, t, own)) cover_ = index_;
+            } else if (index_ >= cover_) {
+                drawShape(shape, clip, t, own);
+            }
+            ++index_;
+        }
+    }
+    if (clip.picture) {
+        if (pass == Pass::Draw && index_ >= cover_) drawPicture(clip, t, own);
+        ++index_;
+    }
+    for (const ClipPtr& child : clip.children()) walk(*child, t, own, pass);
+}
+
+bool Renderer::coversStage(const Shape& shape, const Transform& t, Tint tint) const {
+    return shape.kind == Shape::Kind::Rect && shape.filled && shade(shape.fill, tint.alpha, tint.keep).a == 255 &&
+           contains(pixelsOf(t.apply(shape.box())), stagePixels_);
 }
 
 void Renderer::drawShape(const Shape& shape, const Clip& clip, const Transform& t, Tint tint) {
     switch (shape.kind) {
         case Shape::Kind::Rect:
-            drawRect(t.apply(shape.box()), shape, t, tint);
+            drawRect(shape, t, tint);
             break;
         case Shape::Kind::RoundRect:
         case Shape::Kind::Ellipse:
         case Shape::Kind::Polygon:
-            drawRing(shape, t, tint);
+            drawOutline(shape, t, tint);
             break;
         case Shape::Kind::Text: {
             const std::string& words = shape.dynamicText && shape.text.empty() ? clip.text : shape.text;
-            drawText(words, t.apply(shape.box()), shape.fontSize * std::abs(t.sy), shade(shape.fill, tint.alpha, tint.keep));
+            drawText(words, t.apply(shape.box()), shape.fontSize * std::abs(t.sy),
+                     shade(shape.fill, tint.alpha, tint.keep));
             break;
         }
     }
 }
 
-void Renderer::drawRect(const Rect& box, const Shape& shape, const Transform& t, Tint tint) {
+void Renderer::drawRect(const Shape& shape, const Transform& t, Tint tint) {
+    Rect box = t.apply(shape.box());
     if (box.empty) return;
     if (shape.filled) fillRect(box, shade(shape.fill, tint.alpha, tint.keep));
     if (shape.strokeWidth <= 0) return;
@@ -133,63 +203,71 @@ void Renderer::drawRect(const Rect& box, const Shape& shape, const Transform& t,
     fillRect(Rect::of(outer.right - wx, outer.top + wy, wx, innerHeight), stroke);
 }
 
-void Renderer::drawRing(const Shape& shape, const Transform& t, Tint tint) {
+void Renderer::drawOutline(const Shape& shape, const Transform& t, Tint tint) {
     // The outline is built in the clip's coordinates, with as many segments as its size on
     // the output needs, then carried to the output.
     Rect local = shape.box();
     Rect out = t.apply(local);
     if (shape.kind == Shape::Kind::Ellipse) {
-        ellipseRing(local, ellipseSegments(std::max(out.width(), out.height()) / 2), ring_);
+        ellipseOutline(local, ellipseSegments(std::max(out.width(), out.height()) / 2), outline_);
     } else if (shape.kind == Shape::Kind::RoundRect) {
-        roundRectRing(local, shape.radius, cornerSegments(shape.radius * meanScale(t)), ring_);
+        roundRectOutline(local, shape.radius, cornerSegments(shape.radius * meanScale(t)), outline_);
     } else {
-        ring_.assign(shape.points.begin(), shape.points.end());
+        outline_.assign(shape.points.begin(), shape.points.end());
     }
-    for (Point& p : ring_) p = t.apply(p);
+    for (Point& p : outline_) p = t.apply(p);
 
     if (shape.filled) {
-        triangulate(ring_, triangles_, scratch_);
-        fillTriangles(ring_, triangles_, shade(shape.fill, tint.alpha, tint.keep));
+        fill_.clear();
+        fill_.addOutline(outline_);
+        fillOutlines(shade(shape.fill, tint.alpha, tint.keep));
     }
     if (shape.strokeWidth > 0) {
-        band_.clear();
-        triangles_.clear();
-        strokeRing(ring_, shape.strokeWidth * meanScale(t), band_, triangles_);
-        fillTriangles(band_, triangles_, shade(shape.stroke, tint.alpha, tint.keep));
+        strokeOutlines(outline_, shape.strokeWidth * meanScale(t), outer_, inner_);
+        fill_.clear();
+        fill_.addOutline(outer_);
+        fill_.addOutline(inner_);
+        fillOutlines(shade(shape.stroke, tint.alpha, tint.keep));
     }
 }
 
 void Renderer::drawText(const std::string& words, const Rect& box, double pixelSize, SDL_Color colour) {
     if (words.empty() || colour.a == 0 || box.empty) return;
-    const TextCache::Text* text = texts_.find(words, int(std::lround(pixelSize)));
+    const TextCache::Text* text = texts_.find(words, int(std::lround(pixelSize)), colour);
     if (!text) return;
-    SDL_SetTextureColorMod(text->texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(text->texture, colour.a);
     // Whole pixels keep the glyphs sharp.
     Point c = box.centre();
-    SDL_FRect dest{float(std::floor(c.x - text->width / 2.0 + 0.5)), float(std::floor(c.y - text->height / 2.0 + 0.5)),
-                   float(text->width), float(text->height)};
-    SDL_RenderCopyF(target_, text->texture, nullptr, &dest);
+    SDL_Rect dest{int(std::floor(c.x - text->width / 2.0 + 0.5)), int(std::floor(c.y - text->height / 2.0 + 0.5)),
+                  text->width, text->height};
+    SDL_RenderCopy(target_, text->texture, nullptr, &dest);
 }
 
 void Renderer::drawPicture(const Clip& clip, const Transform& t, Tint tint) {
     SDL_Texture* texture = pictures_.texture(clip.picture);
     if (!texture) return;
-    SDL_FRect dest = toFRect(t.apply(Rect::of(0, 0, clip.picture->width, clip.picture->height)));
+    SDL_Rect dest = pixelsOf(t.apply(Rect::of(0, 0, clip.picture->width, clip.picture->height)));
     int flip = (t.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    auto copy = [&](SDL_Texture* source) {
+        // A flip takes the software renderer's slow path, so only a flipped picture goes there.
+        if (flip)
+            SDL_RenderCopyEx(target_, source, nullptr, &dest, 0, nullptr, SDL_RendererFlip(flip));
+        else
+            SDL_RenderCopy(target_, source, nullptr, &dest);
+    };
     SDL_SetTextureAlphaMod(texture, channel(255 * tint.alpha));
-    SDL_RenderCopyExF(target_, texture, nullptr, &dest, 0, nullptr, SDL_RendererFlip(flip));
+    copy(texture);
     if (tint.keep >= 1) return;
     // Brightness: the picture's own shape in white laid over it, as strong as the brightness.
     SDL_Texture* white = pictures_.silhouette(clip.picture);
     if (!white) return;
     SDL_SetTextureAlphaMod(white, channel(255 * tint.alpha * (1 - tint.keep)));
-    SDL_RenderCopyExF(target_, white, nullptr, &dest, 0, nullptr, SDL_RendererFlip(flip));
+    copy(white);
 }
 
-void Renderer::drawOverlays(const OverlaySource& overlay, const Letterbox& view) {
+void Renderer::drawOverlays(const Letterbox& view) {
     const Transform t = view.transform();
-    for (const OverlaySource::Box& box : overlay.overlays()) {
+    for (const OverlaySource::Box& box : lastBoxes_) {
         Rect area = t.apply(box.area);
         fillRect(area, shade(box.fill, 1, 1));
         // Dark words on a light box, light words on a dark one.

@@ -9,6 +9,7 @@
 #include "runtime/art.h"
 #include "runtime/sdl/letterbox.h"
 #include "runtime/sdl/picture_cache.h"
+#include "runtime/sdl/scanline.h"
 #include "runtime/sdl/text_cache.h"
 #include "runtime/services/overlay.h"
 #include "runtime/stage.h"
@@ -26,17 +27,23 @@ struct RendererOptions {
 // Draws a stage's display list onto an SDL renderer: the root and every descendant in depth
 // order (a clip's own art, then its picture, then its children), hidden clips and everything in
 // them left out, alpha and brightness multiplied down the tree, positions and scales composed
-// down the tree. The renderer keeps its textures between frames, so it serves one SDL renderer
-// for as long as that lives.
+// down the tree. Shapes are filled as row spans (see ScanlineFill), which the software renderer
+// draws as fast as it fills rectangles. The renderer keeps its textures between frames, so it
+// serves one SDL renderer for as long as that lives.
 class Renderer {
 public:
     Renderer(SDL_Renderer* target, Trace& trace, RendererOptions options = {});
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // One whole frame, presented by the caller: the bars, the stage placed by `view`, and the
-    // overlay's boxes above it. Nothing is drawn outside the stage's area.
-    void render(const Stage& stage, const Letterbox& view, const OverlaySource* overlay = nullptr);
+    // One whole frame: the bars, the stage placed by `view`, and the overlay's boxes above it.
+    // Nothing is drawn outside the stage's area. When everything that decides the picture is as
+    // it was at the last frame drawn, nothing is drawn and the result is false: the target
+    // still shows that frame, so the caller presents only on true (a window keeps showing what
+    // it last presented). Whoever draws anything else on the target calls invalidate() first.
+    bool render(const Stage& stage, const Letterbox& view, const OverlaySource* overlay = nullptr);
+    // The next render draws whatever happens (the window was uncovered, the target was drawn on).
+    void invalidate() { drawn_ = false; }
     // After a render-device reset every texture is gone; they are made again as needed.
     void forgetTextures();
     bool hasFont() const { return texts_.hasFont(); }
@@ -47,28 +54,62 @@ private:
     struct Tint {
         double alpha = 1;
         double keep = 1;
+        bool operator==(const Tint&) const = default;
+    };
+    // A frame walks the display list twice. The survey notes what decides each clip's look and
+    // finds the last opaque rectangle that covers the whole stage; the draw, when the look has
+    // changed, starts at that rectangle (nothing before it could show).
+    enum class Pass { Survey, Draw };
+    // What decides one shown clip's drawing, all its ancestors' effects included.
+    struct ClipLook {
+        const Symbol* symbol;
+        int frame;
+        double tx, ty, sx, sy;
+        Tint tint;
+        std::size_t textHash;
+        const Picture* picture;
+        bool operator==(const ClipLook&) const = default;
+    };
+    struct FrameLook {
+        int width = 0, height = 0;
+        Letterbox view;
+        bool operator==(const FrameLook&) const = default;
     };
 
-    void drawClip(const Clip& clip, const Transform& parent, Tint tint);
+    void walk(const Clip& clip, const Transform& parent, Tint tint, Pass pass);
+    bool coversStage(const Shape& shape, const Transform& t, Tint tint) const;
     void drawShape(const Shape& shape, const Clip& clip, const Transform& t, Tint tint);
-    void drawRect(const Rect& box, const Shape& shape, const Transform& t, Tint tint);
-    void drawRing(const Shape& shape, const Transform& t, Tint tint);
+    void drawRect(const Shape& shape, const Transform& t, Tint tint);
+    void drawOutline(const Shape& shape, const Transform& t, Tint tint);
     void drawText(const std::string& words, const Rect& box, double pixelSize, SDL_Color colour);
     void drawPicture(const Clip& clip, const Transform& t, Tint tint);
-    void drawOverlays(const OverlaySource& overlay, const Letterbox& view);
+    void drawOverlays(const Letterbox& view);
+    bool lookChanged(const Stage& stage, const FrameLook& frame, const OverlaySource* overlay);
+    void fillBars(int width, int height);
 
     void fillRect(const Rect& r, SDL_Color colour);
-    void fillTriangles(const std::vector<Point>& points, const std::vector<int>& triangles, SDL_Color colour);
+    void fillPixels(const SDL_Rect& r, SDL_Color colour);
+    void fillOutlines(SDL_Color colour);
     void useColour(SDL_Color colour);
 
     SDL_Renderer* target_;
     RendererOptions options_;
     TextCache texts_;
     PictureCache pictures_;
+    SDL_Rect stagePixels_{};  // where this frame's stage lies on the output
+    long cover_ = 0;          // the draw pass starts at this shape or picture
+    long index_ = 0;          // shapes and pictures met so far in this pass
+    // The look of the last frame drawn and of this one; the pictures it showed are held so that
+    // none of their addresses can be taken by a new picture while they are compared.
+    bool drawn_ = false;
+    FrameLook lastFrame_;
+    std::vector<ClipLook> look_, lastLook_;
+    std::vector<OverlaySource::Box> boxes_, lastBoxes_;
+    std::vector<PicturePtr> picturesNow_, picturesDrawn_;
     // Working buffers, kept so that a frame allocates nothing once they have grown.
-    std::vector<Point> ring_, band_;
-    std::vector<int> triangles_, scratch_;
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<Point> outline_, outer_, inner_;
+    ScanlineFill fill_;
+    std::vector<SDL_Rect> spans_;
 };
 
 }  // namespace rt

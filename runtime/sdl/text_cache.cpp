@@ -43,14 +43,15 @@ void TextCache::forgetTextures() {
     entries_.clear();
 }
 
-const TextCache::Text* TextCache::find(std::string_view text, int pixelSize) {
+const TextCache::Text* TextCache::find(std::string_view text, int pixelSize, SDL_Color colour) {
     if (!font_ || text.empty() || pixelSize < 1) return nullptr;
     pixelSize = std::min(pixelSize, kMaxPixelSize);
-    auto found = entries_.find(KeyView{text, pixelSize});
+    const uint64_t look = uint64_t(pixelSize) << 24 | uint64_t(colour.r) << 16 | uint64_t(colour.g) << 8 | colour.b;
+    auto found = entries_.find(KeyView{text, look});
     if (found == entries_.end()) {
         std::string owned(text);
-        Text made = render(owned, pixelSize);
-        found = entries_.emplace(Key{std::move(owned), pixelSize}, Entry{made, 0}).first;
+        Text made = render(owned, pixelSize, colour);
+        found = entries_.emplace(Key{std::move(owned), look}, Entry{made, 0}).first;
         found->second.lastUsed = ++useClock_;
         if (entries_.size() > limit_) evictOldest();
     } else {
@@ -66,12 +67,12 @@ void TextCache::evictOldest() {
     entries_.erase(oldest);
 }
 
-TextCache::Text TextCache::render(const std::string& text, int pixelSize) {
+TextCache::Text TextCache::render(const std::string& text, int pixelSize, SDL_Color colour) {
     if (pixelSize != fontSize_ && TTF_SetFontSize(font_, pixelSize) == 0) fontSize_ = pixelSize;
-    const SDL_Color white{255, 255, 255, 255};
+    colour.a = 255;
     SDL_Surface* surface = text.find('\n') == std::string::npos
-                               ? TTF_RenderUTF8_Blended(font_, text.c_str(), white)
-                               : TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), white, 0);
+                               ? TTF_RenderUTF8_Blended(font_, text.c_str(), colour)
+                               : TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), colour, 0);
     // A failure is kept in the cache as an empty entry, so it is traced once, not every frame.
     if (!surface) {
         trace_.line("cannot draw the text '" + text + "': " + TTF_GetError());

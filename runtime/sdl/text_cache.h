@@ -16,10 +16,10 @@ namespace rt {
 // The font file text is drawn with: NAILSALON_FONT when set, else DejaVu Sans.
 std::string defaultFontPath();
 
-// Rendered lines of text as textures, by (text, pixel size). Text is rendered white and tinted
-// by the caller through the texture's colour and alpha modulation, so one texture serves every
-// colour, alpha and brightness of the same words. The cache holds at most `limit` textures and
-// lets the least recently used go first.
+// Rendered text as textures, by (text, pixel size, colour). The colour is rendered into the
+// texture rather than applied by colour modulation, which would take the software renderer off
+// its fast blit (about seven times slower); alpha is left to the caller's alpha modulation. The
+// cache holds at most `limit` textures and lets the least recently used go first.
 class TextCache {
 public:
     struct Text {
@@ -34,9 +34,9 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     bool hasFont() const { return font_ != nullptr; }
-    // The text at a pixel size; null when there is no font or nothing to draw. Lines break at '\n'
-    // and are centred on each other.
-    const Text* find(std::string_view text, int pixelSize);
+    // The text at a pixel size in an opaque colour (its alpha is ignored); null when there is no
+    // font or nothing to draw. Lines break at '\n' and are centred on each other.
+    const Text* find(std::string_view text, int pixelSize, SDL_Color colour);
     // Textures are lost with a reset device; they are made again when next asked for.
     void forgetTextures();
     std::size_t size() const { return entries_.size(); }
@@ -44,28 +44,29 @@ public:
     static constexpr int kMaxPixelSize = 512;
 
 private:
+    // Size and colour packed in one number: the size below 2^24, the colour's red, green, blue.
     struct Key {
         std::string text;
-        int size;
+        uint64_t look;
     };
     struct KeyView {
         std::string_view text;
-        int size;
+        uint64_t look;
     };
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(const KeyView& k) const {
-            return std::hash<std::string_view>{}(k.text) * 31 + std::hash<int>{}(k.size);
+            return std::hash<std::string_view>{}(k.text) * 31 + std::hash<uint64_t>{}(k.look);
         }
-        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.size}); }
+        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.look}); }
     };
     struct Equal {
         using is_transparent = void;
-        static KeyView view(const Key& k) { return {k.text, k.size}; }
+        static KeyView view(const Key& k) { return {k.text, k.look}; }
         static KeyView view(const KeyView& k) { return k; }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return view(a).size == view(b).size && view(a).text == view(b).text;
+            return view(a).look == view(b).look && view(a).text == view(b).text;
         }
     };
     struct Entry {
@@ -73,7 +74,7 @@ private:
         uint64_t lastUsed = 0;
     };
 
-    Text render(const std::string& text, int pixelSize);
+    Text render(const std::string& text, int pixelSize, SDL_Color colour);
     void evictOldest();
 
     SDL_Renderer* target_;

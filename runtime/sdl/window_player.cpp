@@ -73,6 +73,9 @@ bool WindowPlayer::open() {
 
 void WindowPlayer::close() {
     renderer_.reset();  // its textures go before the SDL renderer
+    if (!systemPointerShown_) SDL_ShowCursor(SDL_ENABLE);
+    systemPointerShown_ = true;
+    handShown_ = false;
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
@@ -101,17 +104,19 @@ int WindowPlayer::waitMs() const {
 
 void WindowPlayer::loop() {
     Scheduler& scheduler = runtime_.scheduler();
-    while (!closed_ && !runtime_.app().quitRequested()) {
+    auto done = [this] { return closed_ || runtime_.app().quitRequested(); };
+    while (!done()) {
         scheduler.advanceTo(clockNow(), options_.maxCatchUpTicks);
         runtime_.web().poll();
-        if (closed_ || runtime_.app().quitRequested()) break;
+        if (done()) break;
         if (frameDue_) drawFrame();
         updateCursor();
 
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, waitMs())) {
             handle(event);
-            while (SDL_PollEvent(&event)) handle(event);
+            // Once the game has quit, nothing more reaches it.
+            while (!done() && SDL_PollEvent(&event)) handle(event);
         }
     }
 }
@@ -121,8 +126,9 @@ void WindowPlayer::drawFrame() {
     if (minimised_) return;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &width, &height);
-    renderer_->render(runtime_.stage(), Letterbox::fit(width, height), options_.overlay);
-    SDL_RenderPresent(sdlRenderer_);
+    // An unchanged frame is not drawn again: the window goes on showing it.
+    if (renderer_->render(runtime_.stage(), Letterbox::fit(width, height), options_.overlay))
+        SDL_RenderPresent(sdlRenderer_);
 }
 
 void WindowPlayer::updateCursor() {
@@ -187,7 +193,11 @@ void WindowPlayer::windowEvent(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
             minimised_ = false;
+            renderer_->invalidate();
             setActive(true);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            renderer_->invalidate();  // what the window showed may be gone
             break;
         case SDL_WINDOWEVENT_CLOSE:
             closed_ = true;

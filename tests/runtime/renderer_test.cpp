@@ -240,3 +240,93 @@ TEST_F(RenderTest, OverlayBoxesGoAboveTheStage) {
 
 }  // namespace
 }  // namespace rttest
+
+namespace rttest {
+namespace {
+
+// A frame is drawn again exactly when something it shows has changed since the last one drawn.
+struct RedrawCase {
+    const char* name;
+    std::function<void(RenderTest&)> change;
+    bool redraws;
+};
+void PrintTo(const RedrawCase& c, std::ostream* os) { *os << c.name; }
+
+class Redraws : public RenderTest, public ::testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(Redraws, OnlyWhenWhatShowsHasChanged) {
+    define(drawing("Marker", {rt::rect(0, 0, 10, 10, kRed)}));
+    define(symbol("Twoframes", 2, {}, {rt::ArtSpan{1, 1, {rt::rect(0, 0, 5, 5, kRed)}}}, ""));
+    define(drawing("Words", {rt::dynamicLabel(0, 0, 100, 20, 12, kBlack)}));
+    scene({rt::rect(0, 0, 50, 50, kBlack)}, {rt::rect(60, 0, 10, 10, kRed)});
+    parent().addChild("Marker", "hidden").visible = false;
+    parent().addChild("Twoframes", "steps");
+    parent().addChild("Words", "words");
+    Offscreen target(800, 480);
+    rt::Renderer renderer(target.renderer.get(), trace, options);
+    const rt::Letterbox view = rt::Letterbox::fit(800, 480);
+    ASSERT_TRUE(renderer.render(runtime.stage(), view));
+    ASSERT_FALSE(renderer.render(runtime.stage(), view));
+    GetParam().change(*this);
+    EXPECT_EQ(renderer.render(runtime.stage(), view), GetParam().redraws);
+    EXPECT_FALSE(renderer.render(runtime.stage(), view));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, Redraws,
+    ::testing::Values(
+        RedrawCase{"Nothing", [](RenderTest&) {}, false},
+        RedrawCase{"AnAncestorMoves", [](RenderTest& t) { t.parent().x += 1; }, true},
+        RedrawCase{"AChildScales", [](RenderTest& t) { t.child().scaleY = 2; }, true},
+        RedrawCase{"AlphaChanges", [](RenderTest& t) { t.child().alpha = 0.5; }, true},
+        RedrawCase{"BrightnessChanges", [](RenderTest& t) { t.parent().brightness = 0.2; }, true},
+        RedrawCase{"AClipIsHidden", [](RenderTest& t) { t.child().visible = false; }, true},
+        RedrawCase{"AHiddenClipIsShown", [](RenderTest& t) { t.parent().child("hidden").visible = true; }, true},
+        RedrawCase{"AHiddenClipMoves", [](RenderTest& t) { t.parent().child("hidden").x = 300; }, false},
+        RedrawCase{"AFrameChanges", [](RenderTest& t) { t.parent().child("steps").gotoAndStop(2); }, true},
+        RedrawCase{"TextChanges", [](RenderTest& t) { t.parent().child("words").text = "Score 10"; }, true},
+        RedrawCase{"APictureArrives",
+                   [](RenderTest& t) {
+                       auto picture = std::make_shared<rt::Picture>();
+                       picture->width = picture->height = 1;
+                       picture->rgba = {0, 0, 255, 255};
+                       t.child().picture = picture;
+                   },
+                   true},
+        RedrawCase{"AClipIsAdded", [](RenderTest& t) { t.parent().addChild("Marker", "late"); }, true}));
+
+class OneBox : public rt::OverlaySource {
+public:
+    std::vector<Box> overlays() const override {
+        if (!shown) return {};
+        return {{rt::Rect::of(0, 0, 100, 50), fill, text}};
+    }
+    bool pointerDown(rt::Point) override { return false; }
+    bool shown = true;
+    rt::Color fill = rt::rgb(0x00FF00);
+    std::string text = "Advert";
+};
+
+TEST_F(RenderTest, OverlayChangesAndInvalidationRedraw) {
+    scene({});
+    OneBox box;
+    Offscreen target(800, 480);
+    rt::Renderer renderer(target.renderer.get(), trace, options);
+    const rt::Letterbox view = rt::Letterbox::fit(800, 480);
+    ASSERT_TRUE(renderer.render(runtime.stage(), view, &box));
+    EXPECT_FALSE(renderer.render(runtime.stage(), view, &box));
+    box.text = "Closed";
+    EXPECT_TRUE(renderer.render(runtime.stage(), view, &box));
+    box.shown = false;
+    EXPECT_TRUE(renderer.render(runtime.stage(), view, &box));
+    EXPECT_FALSE(renderer.render(runtime.stage(), view, &box));
+    EXPECT_TRUE(renderer.render(runtime.stage(), rt::Letterbox::fit(400, 240), &box));
+    renderer.invalidate();
+    EXPECT_TRUE(renderer.render(runtime.stage(), rt::Letterbox::fit(400, 240), &box));
+    EXPECT_EQ(pixelAt(target.surface.get(), 10, 10).g, 255);  // the box went with the overlay
+    EXPECT_EQ(pixelAt(target.surface.get(), 10, 10).r, 255);
+    EXPECT_EQ(pixelAt(target.surface.get(), 500, 300).r, 0);   // the bar below a smaller stage
+}
+
+}  // namespace
+}  // namespace rttest

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr SDL_Color kInk{20, 30, 40, 255};
+
 class TextCacheTest : public ::testing::Test {
 public:
     TextCacheTest()
@@ -25,34 +27,37 @@ protected:
 TEST_F(TextCacheTest, KeepsAtMostItsLimitAndLetsTheLeastRecentlyUsedGo) {
     rt::TextCache cache(renderer_, trace_, rt::defaultFontPath(), 3);
     if (!cache.hasFont()) GTEST_SKIP() << "no font on this machine";
-    const rt::TextCache::Text* first = cache.find("one", 20);
+    const rt::TextCache::Text* first = cache.find("one", 20, kInk);
     ASSERT_NE(first, nullptr);
     SDL_Texture* firstTexture = first->texture;
-    cache.find("two", 20);
-    cache.find("three", 20);
-    EXPECT_EQ(cache.find("one", 20)->texture, firstTexture);  // used again: now the most recent
-    cache.find("four", 20);                                    // "two" goes
+    cache.find("two", 20, kInk);
+    cache.find("three", 20, kInk);
+    EXPECT_EQ(cache.find("one", 20, kInk)->texture, firstTexture);  // used again: now the most recent
+    cache.find("four", 20, kInk);                                    // "two" goes
     EXPECT_EQ(cache.size(), 3u);
-    EXPECT_EQ(cache.find("one", 20)->texture, firstTexture);
+    EXPECT_EQ(cache.find("one", 20, kInk)->texture, firstTexture);
     EXPECT_EQ(cache.size(), 3u);
-    cache.find("two", 20);  // made again, and "three" goes
+    cache.find("two", 20, kInk);  // made again, and "three" goes
     EXPECT_EQ(cache.size(), 3u);
     EXPECT_TRUE(trace_.lines().empty());
 }
 
-TEST_F(TextCacheTest, SizeIsPartOfTheKey) {
+TEST_F(TextCacheTest, SizeAndColourArePartOfTheKeyButAlphaIsNot) {
     rt::TextCache cache(renderer_, trace_, rt::defaultFontPath(), 8);
     if (!cache.hasFont()) GTEST_SKIP() << "no font on this machine";
-    int small = cache.find("Play", 10)->height;
-    int large = cache.find("Play", 40)->height;
+    int small = cache.find("Play", 10, kInk)->height;
+    int large = cache.find("Play", 40, kInk)->height;
     EXPECT_GT(large, 2 * small);
-    EXPECT_EQ(cache.size(), 2u);
+    SDL_Texture* ink = cache.find("Play", 40, kInk)->texture;
+    EXPECT_NE(cache.find("Play", 40, SDL_Color{200, 30, 40, 255})->texture, ink);
+    EXPECT_EQ(cache.find("Play", 40, SDL_Color{20, 30, 40, 100})->texture, ink);
+    EXPECT_EQ(cache.size(), 3u);
 }
 
 TEST_F(TextCacheTest, NothingToDrawGivesNoTexture) {
     rt::TextCache cache(renderer_, trace_, rt::defaultFontPath(), 8);
-    EXPECT_EQ(cache.find("", 20), nullptr);
-    EXPECT_EQ(cache.find("Play", 0), nullptr);
+    EXPECT_EQ(cache.find("", 20, kInk), nullptr);
+    EXPECT_EQ(cache.find("Play", 0, kInk), nullptr);
     EXPECT_EQ(cache.size(), 0u);
 }
 
