@@ -15,8 +15,9 @@ namespace g = geometry;
 
 constexpr int kArrowFrames = 19;
 
-// Where the arrow stands: above its area pointing down, or beside it pointing at it.
-enum class Side { Above, Left, Right };
+// Where the arrow stands: above its area pointing down (its caption above or below the area), or
+// beside it pointing at it.
+enum class Side { Above, AboveCaptionBelow, Left, Right };
 
 struct Hint {
     int frame;
@@ -37,8 +38,8 @@ std::vector<Hint> hints() {
     };
     for (const BottleCycle& cycle : kBottleLoop) {
         list.push_back({cycle.startArrowFrame, cycle.startArea, g::kStartArea, Side::Right, "Start the machine"});
-        list.push_back(
-            {cycle.bottleArrowFrame, cycle.bottleArea, g::bottleArea(cycle.cycle), Side::Above, "Take the bottle"});
+        list.push_back({cycle.bottleArrowFrame, cycle.bottleArea, g::bottleArea(cycle.cycle), Side::AboveCaptionBelow,
+                        "Take the bottle"});
     }
     return list;
 }
@@ -62,6 +63,9 @@ std::vector<rt::Shape> pointer(const Hint& hint) {
     switch (hint.side) {
         case Side::Above:
             return {arrow(cx, top - 4, 0, 1), rt::label(cx - 110, top - 80, 220, 26, hint.caption, 17, kDeepPink)};
+        case Side::AboveCaptionBelow:
+            return {arrow(cx, top - 4, 0, 1),
+                    rt::label(cx - 110, cy + hint.box.h / 2 + 2, 220, 22, hint.caption, 16, kDeepPink)};
         case Side::Left:
             return {arrow(left - 4, cy, 1, 0), rt::label(left - 170, cy + 24, 170, 26, hint.caption, 17, kDeepPink)};
         case Side::Right:

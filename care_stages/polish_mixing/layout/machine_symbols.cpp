@@ -49,7 +49,7 @@ rt::Shape gauge(double p, rt::Color colour) { return rt::decoration(rt::rect(-65
 std::vector<rt::Shape> machineFrame(int f) {
     if (f < kMachineLabels.front()) {
         auto shapes = nozzle(kNozzleHomeX);
-        shapes.push_back(status("Press START"));
+        shapes.push_back(status("Ready"));
         return shapes;
     }
     size_t stretch = 0;
@@ -142,22 +142,25 @@ rt::Symbol machineCup() {
     constexpr int kFrames = 97, kJar = 2, kThinner = 18, kHardener = 52;
     constexpr double kAfterJar = 0.45, kAfterThinner = 0.7, kFull = 0.9;
     const rt::Color withThinner = art::blend(art::kMixedPolish, art::kCupIngredients[0].colour, 0.25);
-    const rt::Color finished = art::blend(withThinner, art::kCupIngredients[1].colour, 0.2);
+    const rt::Color finished = art::blend(withThinner, art::kCupIngredients[1].colour, 0.1);
     rt::Symbol s;
     s.name = "Group21_160";
     s.frames = kFrames;
     s.script = kMachineCupScript;
     s.labels = {{"a1", kJar}, {"a2", kThinner}, {"a3", kHardener}};
     s.art.push_back({1, 1, funnel(0, art::kMixedPolish)});
-    auto pour = [](std::vector<rt::Shape>& shapes, double level, rt::Color colour) {
+    // What pours in is held above the cup's left, clear of the advert strip at the top centre.
+    constexpr rt::Point kSource{-66, -58};
+    auto pour = [kSource](std::vector<rt::Shape>& shapes, double level, rt::Color colour) {
         double top = kFunnelBottom - (kFunnelBottom - kFunnelTop) * level;
-        shapes.push_back(rt::decoration(rt::rect(22, -52, 6, top + 52, colour)));
+        double x = kSource.x + 14, y = kSource.y + 12;
+        shapes.push_back(rt::decoration(rt::polygon({{x - 3, y}, {x + 3, y}, {-2, top}, {-8, top}}, colour)));
     };
     for (int f = kJar; f < kThinner; ++f) {
         double level = kAfterJar * (f - kJar + 1) / (kThinner - kJar);
         auto shapes = funnel(level, art::kMixedPolish);
         if (f < kThinner - 1) {
-            art::append(shapes, art::jar(42, -72, 0.3, 0.7, art::kMixedPolish));
+            art::append(shapes, art::jar(kSource.x, kSource.y, 0.3, 0.7, art::kMixedPolish));
             pour(shapes, level, art::kMixedPolish);
         }
         s.art.push_back({f, f, shapes});
@@ -167,7 +170,7 @@ rt::Symbol machineCup() {
         double level = kAfterJar + (kAfterThinner - kAfterJar) * p;
         auto shapes = funnel(level, art::blend(art::kMixedPolish, withThinner, p));
         if (f < kHardener - 1) {
-            art::append(shapes, art::ingredient(art::kCupIngredients[0], 42, -78, 0.5));
+            art::append(shapes, art::ingredient(art::kCupIngredients[0], kSource.x, kSource.y, 0.5));
             if (f % 8 < 4) pour(shapes, level, art::kCupIngredients[0].colour);
         }
         s.art.push_back({f, f, shapes});
@@ -178,7 +181,7 @@ rt::Symbol machineCup() {
         rt::Color colour = art::blend(withThinner, finished, p);
         auto shapes = funnel(level, colour);
         if (p < 0.3) {
-            art::append(shapes, art::ingredient(art::kCupIngredients[1], 42, -78, 0.5));
+            art::append(shapes, art::ingredient(art::kCupIngredients[1], kSource.x, kSource.y, 0.5));
             pour(shapes, level, art::kCupIngredients[1].colour);
         } else {
             for (int i = 0; i < 3; ++i)

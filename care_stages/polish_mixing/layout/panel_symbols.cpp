@@ -108,7 +108,7 @@ rt::Symbol mixingPanel() {
                      1,
                      {rt::roundRect(-224, -139, 460, 290, 28, rt::rgb(0x000000, 50)),
                       rt::withOutline(rt::roundRect(-230, -145, 460, 290, 28, rt::rgb(0xfff8fb)), kLilac, 4),
-                      rt::label(-230, -140, 460, 34, "Mixing table", 20, kDeepPink)}});
+                      rt::label(-230, 108, 460, 32, "Mixing table", 20, kDeepPink)}});
     rt::ChildPlacement jar;
     jar.name = "jarW", jar.symbol = "MixingJar", jar.x = geometry::kJarInPanel.x, jar.y = geometry::kJarInPanel.y;
     rt::ChildPlacement onSwitch;

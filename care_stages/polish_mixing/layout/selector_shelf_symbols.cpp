@@ -72,8 +72,8 @@ rt::Symbol bottleShelf() {
     s.name = "BottleShelf";
     s.art.push_back({1,
                      1,
-                     {rt::roundRect(-320, -80, 640, 80, 8, rt::rgb(0xfff3e0, 200)),
-                      rt::roundRect(-330, -4, 660, 22, 6, rt::rgb(0x8d6e63))}});
+                     {rt::roundRect(-260, -80, 520, 80, 8, rt::rgb(0xfff3e0, 200)),
+                      rt::roundRect(-270, -4, 540, 22, 6, rt::rgb(0x8d6e63))}});
     for (int k = 1; k <= kBottles; ++k) {
         rt::ChildPlacement slot;
         slot.name = "polish" + std::to_string(k);

@@ -16,8 +16,8 @@ inline constexpr rt::Point kSwitchInPanel{130, 40};
 inline constexpr rt::Point kJar{kPanel.x + kJarInPanel.x, kPanel.y + kJarInPanel.y};
 inline constexpr rt::Point kSwitch{kPanel.x + kSwitchInPanel.x, kPanel.y + kSwitchInPanel.y};
 
-inline constexpr rt::Point kMachine{400, 240};
-inline constexpr rt::Point kCupInMachine{-100, -140};
+inline constexpr rt::Point kMachine{400, 255};
+inline constexpr rt::Point kCupInMachine{-120, -140};
 inline constexpr rt::Point kLightInMachine{115, -78};
 inline constexpr rt::Point kStartInMachine{115, -25};
 inline constexpr double kFirstBottleInMachineX = -125, kBottleSpacing = 50, kBottleInMachineY = 70;
@@ -28,9 +28,9 @@ constexpr rt::Point machineBottle(int bottle) {
     return {kMachine.x + bottleInMachineX(bottle), kMachine.y + kBottleInMachineY};
 }
 
-inline constexpr rt::Point kSelector{680, 240};
+inline constexpr rt::Point kSelector{680, 255};
 inline constexpr rt::Point kShelf{400, 455};  // slid in; the entry puts it off stage
-inline constexpr double kFirstSlotInShelfX = -250, kSlotSpacing = 100, kSlotInShelfY = -38;
+inline constexpr double kFirstSlotInShelfX = -225, kSlotSpacing = 90, kSlotInShelfY = -38;
 inline constexpr double kTrayY = 250;
 inline constexpr rt::Point kClock{700, 160};
 inline constexpr rt::Point kTimer{400, 240};
