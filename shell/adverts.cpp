@@ -69,9 +69,9 @@ void Adverts::initAdmob() {
         interstitial = ads().createInterstitial();
         interstitial->setAdUnitId(_interstitialId);
         loadInterstitialAd();
-        interstitial->on(rt::InterstitialReport::Loaded, "onReceiveAd", guardedReport("onReceiveAd", [this](const rt::AdReport&) { onReceiveAd(); }));
-        // A load error leaves the interstitial unloaded until the next request.
-        interstitial->on(rt::InterstitialReport::LoadError, "onFailedReceiveAd", [](const rt::AdReport&) {});
+        // A load error needs no handler: the interstitial stays unloaded until the next request.
+        interstitial->on(rt::InterstitialReport::Loaded, "onReceiveAd",
+                         guardedReport("onReceiveAd", [this](const rt::AdReport&) { onReceiveAd(); }));
     }
     if (!_rewardId.empty() && ads().supportsRewardedVideos()) {
         trace("rewardedVideoAds isSupported");
