@@ -61,12 +61,6 @@ void PolishMixingStage::guidedStep(const std::string& name) {
     it->second();
 }
 
-std::vector<std::string> PolishMixingStage::guidedStepNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, step] : steps_) names.push_back(name);
-    return names;
-}
-
 void PolishMixingStage::stepTimer(int ms, const std::string& step) {
     main_.stepTimer(ms, step, [this, step] { guidedStep(step); });
 }

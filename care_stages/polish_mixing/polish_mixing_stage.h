@@ -33,7 +33,6 @@ public:
     // Runs the GuidedStep of that name (`funMm1` to `funMm31`, `funMm111`, `funMm113`), which
     // does nothing while the root shows another screen.
     void guidedStep(const std::string& name);
-    std::vector<std::string> guidedStepNames() const;
 
 private:
     // A press test: the pressed object's instance name, whether its offer stands, and what

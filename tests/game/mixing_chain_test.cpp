@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "tests/game/mixing_fixture.h"
 
@@ -9,7 +11,7 @@ namespace {
 // Each StepTimer: what is played first, the event its delay counts from, and what its step
 // shows once it has run, with the appear sounds it plays.
 struct TimerCase {
-    const char* step;
+    std::string step;
     std::function<void(MixingTest&)> setup;
     std::function<void(MixingTest&)> trigger;
     int delayMs;
@@ -26,48 +28,50 @@ auto pick = [](const char* move) {
     };
 };
 auto arrowOn = [](int frame) { return [frame](MixingTest& t) { return t.arrowFrame() == frame; }; };
-const TimerCase kTimerCases[] = {
-    {"funMm1", [](MixingTest& t) { t.toSelect(); }, [](MixingTest& t) { t.tapOn("iconMc1"); }, 400,
-     [](MixingTest& t) { return t.clip("txtPanel").visible; }, 1},
-    {"funMm2",
-     [](MixingTest& t) {
-         t.playBefore("intro");
-         t.game.advanceMs(1000);
-     },
-     [](MixingTest& t) { t.tapOn("txtPanel.nextBut"); }, 500, [](MixingTest& t) { return t.clip("instPanel").visible; },
-     0},
-    {"funMm3",
-     [](MixingTest& t) {
-         t.playBefore("intro");
-         t.game.advanceMs(1000);
-     },
-     [](MixingTest& t) { t.tapOn("txtPanel.nextBut"); }, 1000, arrowOn(3), 0},
-    {"funMm4", before("switch on"), [](MixingTest& t) { t.tapOn(MixingTest::area(2)); }, 500,
-     [](MixingTest& t) { return t.frameOf("iconS") == 2; }, 1},
-    {"funMm5", pick("jar ingredient 1"), [](MixingTest& t) { t.release(MixingTest::area(1)); }, 500,
-     [](MixingTest& t) { return t.frameOf("iconS") == 4; }, 2},
-    {"funMm9", before("switch off"), [](MixingTest& t) { t.tapOn(MixingTest::area(4)); }, 500, arrowOn(6), 0},
-    {"funMm113", [](MixingTest& t) { t.playThrough("cup ingredient 1"); },
-     [](MixingTest& t) { t.waitFor([&t] { return t.frameOf("iconS") == 6; }); }, 500,
-     [](MixingTest& t) { return t.game.runtime.tweens().running(t.clip("iconS"), rt::Property::X); }, 1},
-    {"funMm111", [](MixingTest& t) { t.playThrough("cup ingredient 1"); },
-     [](MixingTest& t) { t.waitFor([&t] { return t.frameOf("iconS") == 6; }); }, 1100,
-     [](MixingTest& t) { return t.frameOf("iconS") == 7; }, 1},
-    {"funMm16",
-     [](MixingTest& t) {
-         t.playBefore(MixingTest::bottle(1));
-         t.game.advanceMs(1000);  // the shelf slides in
-         t.press(MixingTest::area(8));
-     },
-     [](MixingTest& t) { t.release(MixingTest::slot(1)); }, 500, arrowOn(10), 0},
-    {"funMm31",
-     [](MixingTest& t) {
-         t.playBefore(MixingTest::bottle(6));
-         t.press(MixingTest::area(18));
-     },
-     [](MixingTest& t) { t.release(MixingTest::slot(6)); }, 500,
-     [](MixingTest& t) { return t.frameOf("txtPanel") == 2 && t.clip("txtPanel").visible; }, 1},
-};
+std::vector<TimerCase> timerCases() {
+    std::vector<TimerCase> cases = {
+        {"funMm1", [](MixingTest& t) { t.toSelect(); }, [](MixingTest& t) { t.tapOn("iconMc1"); }, 400,
+         [](MixingTest& t) { return t.clip("txtPanel").visible; }, 1},
+        {"funMm2",
+         [](MixingTest& t) {
+             t.playBefore("intro");
+             t.game.advanceMs(1000);
+         },
+         [](MixingTest& t) { t.tapOn("txtPanel.nextBut"); }, 500,
+         [](MixingTest& t) { return t.clip("instPanel").visible; }, 0},
+        {"funMm3",
+         [](MixingTest& t) {
+             t.playBefore("intro");
+             t.game.advanceMs(1000);
+         },
+         [](MixingTest& t) { t.tapOn("txtPanel.nextBut"); }, 1000, arrowOn(3), 0},
+        {"funMm4", before("switch on"), [](MixingTest& t) { t.tapOn(MixingTest::area(2)); }, 500,
+         [](MixingTest& t) { return t.frameOf("iconS") == 2; }, 1},
+        {"funMm5", pick("jar ingredient 1"), [](MixingTest& t) { t.release(MixingTest::area(1)); }, 500,
+         [](MixingTest& t) { return t.frameOf("iconS") == 4; }, 2},
+        {"funMm9", before("switch off"), [](MixingTest& t) { t.tapOn(MixingTest::area(4)); }, 500, arrowOn(6), 0},
+        {"funMm113", [](MixingTest& t) { t.playThrough("cup ingredient 1"); },
+         [](MixingTest& t) { t.waitFor([&t] { return t.frameOf("iconS") == 6; }); }, 500,
+         [](MixingTest& t) { return t.game.runtime.tweens().running(t.clip("iconS"), rt::Property::X); }, 1},
+        {"funMm111", [](MixingTest& t) { t.playThrough("cup ingredient 1"); },
+         [](MixingTest& t) { t.waitFor([&t] { return t.frameOf("iconS") == 6; }); }, 1100,
+         [](MixingTest& t) { return t.frameOf("iconS") == 7; }, 1},
+    };
+    // 500 ms after each bottle reaches its slot, the next start is marked; after the sixth the
+    // finish panel shows.
+    for (int k = 1; k <= 6; ++k) {
+        auto ran = k < 6 ? std::function<bool(MixingTest&)>(arrowOn(2 * k + 8))
+                         : [](MixingTest& t) { return t.frameOf("txtPanel") == 2 && t.clip("txtPanel").visible; };
+        cases.push_back({"funMm" + std::to_string(13 + 3 * k),
+                         [k](MixingTest& t) {
+                             t.playBefore(MixingTest::bottle(k));
+                             t.game.advanceMs(1000);  // the shelf slides in with bottle 1
+                             t.press(MixingTest::area(2 * k + 6));
+                         },
+                         [k](MixingTest& t) { t.release(MixingTest::slot(k)); }, 500, ran, k < 6 ? 0 : 1});
+    }
+    return cases;
+}
 
 class StepTimerTest : public MixingTest, public ::testing::WithParamInterface<TimerCase> {};
 
@@ -84,8 +88,8 @@ TEST_P(StepTimerTest, FiresAtItsDelayAndNotAMillisecondBefore) {
     EXPECT_EQ(appears() - appearsBefore, c.appearSounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mixing, StepTimerTest, ::testing::ValuesIn(kTimerCases),
-                         [](const auto& info) { return std::string(info.param.step); });
+INSTANTIATE_TEST_SUITE_P(Mixing, StepTimerTest, ::testing::ValuesIn(timerCases()),
+                         [](const auto& info) { return info.param.step; });
 
 // Each clip callback: what sets the clip playing, the frame it stops on, and what its step
 // shows once it has run.
