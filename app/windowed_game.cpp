@@ -1,0 +1,31 @@
+#include "app/windowed_game.h"
+
+#include "runtime/links/desktop_links.h"
+#include "runtime/runtime.h"
+#include "runtime/sdl/window_player.h"
+#include "runtime/sim/simulated_ads.h"
+#include "runtime/sound/sdl_sound.h"
+#include "runtime/web/curl_web.h"
+#include "shell/main_class.h"
+
+namespace app {
+
+int playWindowed(const shell::Settings& settings, bool verbose) {
+    rt::Trace trace;
+    trace.setEcho(verbose);
+    rt::SdlSound sound(trace);
+    rt::CurlWeb web;
+    rt::DesktopLinks links(trace);
+    rt::SimulatedAds ads({settings.ads == shell::AdServiceChoice::Simulated, settings.askConsent});
+    rt::Runtime runtime(rt::Services{sound, web, links, ads}, trace);
+    ads.attach(runtime.scheduler());
+    shell::MainClass game(runtime, settings.data);
+
+    rt::WindowPlayerOptions options;
+    options.title = "Nail Salon";
+    options.overlay = &ads;
+    rt::WindowPlayer player(runtime, options);
+    return player.run() ? 0 : 1;
+}
+
+}  // namespace app
