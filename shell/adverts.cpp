@@ -80,12 +80,14 @@ void Adverts::initAdmob() {
         rewardVideoLoadNewOne();
         rewardedVideoAd->on(rt::RewardedReport::Loaded, "rewardedLoaded",
                             guardedReport("rewardedLoaded", [this](const rt::AdReport&) { trace("Reward Received"); }));
-        rewardedVideoAd->on(rt::RewardedReport::Error, "rewardedError", guardedReport("rewardedError", [this](const rt::AdReport& r) {
-            trace("ERROR receiving Reward Ad, error code: '" + std::to_string(r.errorCode) + "'");
-        }));
-        rewardedVideoAd->on(rt::RewardedReport::Reward, "rewardedReward", guardedReport("rewardedReward", [this](const rt::AdReport& r) {
-            trace("Reward amount " + number(r.amount) + " won for type " + r.type);
-        }));
+        rewardedVideoAd->on(rt::RewardedReport::Error, "rewardedError",
+                            guardedReport("rewardedError", [this](const rt::AdReport& r) {
+                                trace("ERROR receiving Reward Ad, error code: '" + std::to_string(r.errorCode) + "'");
+                            }));
+        rewardedVideoAd->on(rt::RewardedReport::Reward, "rewardedReward",
+                            guardedReport("rewardedReward", [this](const rt::AdReport& r) {
+                                trace("Reward amount " + number(r.amount) + " won for type " + r.type);
+                            }));
     }
     requestTracking();
     requestConsent();
@@ -123,7 +125,8 @@ void Adverts::requestTracking() {
     if (!supported) return;
     attempt([&] {
         tracking.requestAuthorisation([this, alive = std::weak_ptr<int>(alive_)](bool authorised) {
-            if (alive.lock() && authorised) main_.runtime.guard("trackingAuthorised", [this] { ads().tracking().requestIdentifier(); });
+            if (alive.lock() && authorised)
+                main_.runtime.guard("trackingAuthorised", [this] { ads().tracking().requestIdentifier(); });
         });
     });
 }
@@ -194,9 +197,10 @@ void Adverts::adViewHandedOver(std::shared_ptr<rt::BannerView> view) {
     adView->placeTopCentre();
     adView->on(rt::BannerReport::Loaded, "adView_loadedHandler",
                guardedReport("adView_loadedHandler", [this](const rt::AdReport&) { trace("adView_loadedHandler"); }));
-    adView->on(rt::BannerReport::Error, "adView_errorHandler", guardedReport("adView_errorHandler", [this](const rt::AdReport& r) {
-        trace("adView_errorHandler: " + std::to_string(r.errorCode));
-    }));
+    adView->on(rt::BannerReport::Error, "adView_errorHandler",
+               guardedReport("adView_errorHandler", [this](const rt::AdReport& r) {
+                   trace("adView_errorHandler: " + std::to_string(r.errorCode));
+               }));
     try {
         adView->load();
         adView->show();
@@ -209,8 +213,7 @@ void Adverts::showBannerAd() {
     if (!adView) return;
     try {
         adView->show();
-    } catch (const rt::AdError&) {
-    }
+    } catch (const rt::AdError&) {}
 }
 
 void Adverts::hideBannerAd() {
@@ -218,8 +221,7 @@ void Adverts::hideBannerAd() {
     try {
         adView->hide();
         trace("hide ad.**");
-    } catch (const rt::AdError&) {
-    }
+    } catch (const rt::AdError&) {}
 }
 
 void Adverts::loadInterstitialAd() {
@@ -254,13 +256,15 @@ void Adverts::showInterstitialAd() {
 }
 
 void Adverts::onReceiveAd() {
-    interstitial->on(rt::InterstitialReport::Shown, "interstitial_showHandler",
-                     guardedReport("interstitial_showHandler", [this](const rt::AdReport&) { trace("interstitial_showHandler"); }));
+    interstitial->on(
+        rt::InterstitialReport::Shown, "interstitial_showHandler",
+        guardedReport("interstitial_showHandler", [this](const rt::AdReport&) { trace("interstitial_showHandler"); }));
     interstitial->on(rt::InterstitialReport::FailedToShow, "interstitial_failedToShowHandler",
                      guardedReport("interstitial_failedToShowHandler",
                                    [this](const rt::AdReport& r) { interstitial_failedToShowHandler(r); }));
     interstitial->on(rt::InterstitialReport::Dismissed, "interstitial_dismissedHandler",
-                     guardedReport("interstitial_dismissedHandler", [this](const rt::AdReport&) { interstitial_dismissedHandler(); }));
+                     guardedReport("interstitial_dismissedHandler",
+                                   [this](const rt::AdReport&) { interstitial_dismissedHandler(); }));
 }
 
 void Adverts::interstitial_failedToShowHandler(const rt::AdReport& r) {

@@ -54,7 +54,8 @@ std::function<void()> Mobile::guarded(const std::string& name, std::function<voi
     };
 }
 
-rt::WebService::Callback Mobile::guardedAnswer(const std::string& name, std::function<void(const rt::WebResult&)> work) {
+rt::WebService::Callback Mobile::guardedAnswer(const std::string& name,
+                                               std::function<void(const rt::WebResult&)> work) {
     return [this, alive = std::weak_ptr<int>(alive_), name, work = std::move(work)](const rt::WebResult& r) {
         if (alive.lock()) rootMc.runtime.guard(name, [&] { work(r); });
     };
@@ -81,14 +82,16 @@ void Mobile::init() {
         panel->visible = false;
         onClick(panel->child("close"), "closeAd2", [this] { closeAd2(); });
         if (feeds)
-            rootMc.runtime.web().fetchText(XML_URL2, guardedAnswer("processXML2", [this](const rt::WebResult& r) { processXML2(r); }));
+            rootMc.runtime.web().fetchText(
+                XML_URL2, guardedAnswer("processXML2", [this](const rt::WebResult& r) { processXML2(r); }));
     }
     if (rt::Clip* panel = rootMc.root().find("ad_mc")) {
         adMc = panel->weak_from_this();
         panel->visible = false;
         onClick(panel->child("close"), "closeAd", [this] { closeAd(); });
         if (feeds)
-            rootMc.runtime.web().fetchText(XML_URL, guardedAnswer("processXML", [this](const rt::WebResult& r) { processXML(r); }));
+            rootMc.runtime.web().fetchText(
+                XML_URL, guardedAnswer("processXML", [this](const rt::WebResult& r) { processXML(r); }));
     }
     rootMc.runtime.after(500, "initArrows", guarded("initArrows", [this] { initArrows(); }));
 }

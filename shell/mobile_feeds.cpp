@@ -41,8 +41,8 @@ void Mobile::processXML2(const rt::WebResult& result) {
     linksArray.assign(TOTAL_GAMES, "");
     for (int i = 0; i < TOTAL_GAMES; ++i) {
         if (i >= int(games.size())) {
-            trace("more-games feed has " + std::to_string(games.size()) + " games, not " +
-                  std::to_string(TOTAL_GAMES) + ": no pictures are loaded");
+            trace("more-games feed has " + std::to_string(games.size()) + " games, not " + std::to_string(TOTAL_GAMES) +
+                  ": no pictures are loaded");
             return;
         }
         trace(games[i]->childText("image"));
@@ -57,10 +57,11 @@ void Mobile::loadImage(int n) {
     trace("attempting " + std::to_string(n));
     const std::string& address = imagesArray[n];
     rootMc.runtime.web().fetchPicture(address, guardedAnswer("doneLoad2", [this, n](const rt::WebResult& r) {
-        if (r.ok) return doneLoad2(r.picture);
-        // The chain ends here: the slots from this one on stay empty and take no clicks.
-        trace("picture " + std::to_string(n) + " did not arrive: " + r.error);
-    }));
+                                          if (r.ok) return doneLoad2(r.picture);
+                                          // The chain ends here: the slots from this one on stay empty and take no
+                                          // clicks.
+                                          trace("picture " + std::to_string(n) + " did not arrive: " + r.error);
+                                      }));
     trace("still ok for " + std::to_string(n) + " : " + address);
 }
 
@@ -100,9 +101,9 @@ void Mobile::processXML(const rt::WebResult& result) {
     trace(address);
     std::string link = game.childText("link");
     rootMc.runtime.web().fetchPicture(address, guardedAnswer("doneLoad", [this, link](const rt::WebResult& r) {
-        if (r.ok) return doneLoad(r.picture, link);
-        trace("single-game picture did not arrive: " + r.error);
-    }));
+                                          if (r.ok) return doneLoad(r.picture, link);
+                                          trace("single-game picture did not arrive: " + r.error);
+                                      }));
 }
 
 void Mobile::doneLoad(const rt::PicturePtr& picture, const std::string& link) {

@@ -50,18 +50,24 @@ std::string appId(Settings& s, const std::string& value) {
 }
 
 std::string adService(Settings& s, const std::string& value) {
-    if (value == "simulated") s.ads = AdServiceChoice::Simulated;
-    else if (value == "unsupported") s.ads = AdServiceChoice::Unsupported;
-    else return "is neither simulated nor unsupported";
+    if (value == "simulated")
+        s.ads = AdServiceChoice::Simulated;
+    else if (value == "unsupported")
+        s.ads = AdServiceChoice::Unsupported;
+    else
+        return "is neither simulated nor unsupported";
     return "";
 }
 
 std::string yesNo(bool& field, const std::string& value) {
     std::string v = value;
     std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    if (v == "yes" || v == "true" || v == "1") field = true;
-    else if (v == "no" || v == "false" || v == "0") field = false;
-    else return "is neither yes nor no";
+    if (v == "yes" || v == "true" || v == "1")
+        field = true;
+    else if (v == "no" || v == "false" || v == "0")
+        field = false;
+    else
+        return "is neither yes nor no";
     return "";
 }
 
@@ -118,9 +124,12 @@ SettingsRead readSettings(const std::vector<std::string>& args, const Environmen
         }
         std::string where = std::string("--") + s->flag;
         std::string value;
-        if (equals != std::string::npos) value = arg.substr(equals + 1);
-        else if (!*s->value) value = "yes";  // a switch given alone is on
-        else if (i + 1 < args.size()) value = args[++i];
+        if (equals != std::string::npos)
+            value = arg.substr(equals + 1);
+        else if (!*s->value)
+            value = "yes";  // a switch given alone is on
+        else if (i + 1 < args.size())
+            value = args[++i];
         else {
             fail(where, "needs a value");
             continue;

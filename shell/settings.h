@@ -29,8 +29,7 @@ using Environment = std::function<std::optional<std::string>(const std::string& 
 
 // Each setting is a flag (`--name VALUE` or `--name=VALUE`) and an environment variable; a flag
 // wins over the variable, and both over the defaults. An empty variable counts as not set.
-SettingsRead readSettings(const std::vector<std::string>& args, const Environment& environment,
-                          Settings defaults = {});
+SettingsRead readSettings(const std::vector<std::string>& args, const Environment& environment, Settings defaults = {});
 
 // One line a setting: flag, variable, default and meaning.
 std::string settingsUsage();

@@ -10,8 +10,7 @@ namespace {
 AdError failedRequest(const std::string& what) { return AdError(what + " request failed"); }
 }  // namespace
 
-class ScriptedAds::FakeInterstitial : public Interstitial,
-                                      public std::enable_shared_from_this<FakeInterstitial> {
+class ScriptedAds::FakeInterstitial : public Interstitial, public std::enable_shared_from_this<FakeInterstitial> {
 public:
     explicit FakeInterstitial(ScriptedAds& ads) : ads_(ads) {}
 
@@ -78,8 +77,7 @@ private:
     bool showing_ = false;
 };
 
-class ScriptedAds::FakeRewardedVideo : public RewardedVideo,
-                                       public std::enable_shared_from_this<FakeRewardedVideo> {
+class ScriptedAds::FakeRewardedVideo : public RewardedVideo, public std::enable_shared_from_this<FakeRewardedVideo> {
 public:
     explicit FakeRewardedVideo(ScriptedAds& ads) : ads_(ads) {}
 
@@ -165,8 +163,7 @@ private:
 
 class ScriptedAds::FakeConsent : public ConsentService {
 public:
-    explicit FakeConsent(ScriptedAds& ads)
-        : ads_(ads), information_(std::make_shared<FakeConsentInformation>(ads)) {}
+    explicit FakeConsent(ScriptedAds& ads) : ads_(ads), information_(std::make_shared<FakeConsentInformation>(ads)) {}
 
     std::shared_ptr<ConsentInformation> consentInformation() override {
         ads_.record("consent.consentInformation");

@@ -14,8 +14,8 @@ namespace rt {
 class SimulatedAds : public ScriptedAds, public OverlaySource {
 public:
     struct Options {
-        bool supported = true;   // false: the service reports no support at all
-        bool askConsent = false; // true: a consent form is available and consent is required
+        bool supported = true;    // false: the service reports no support at all
+        bool askConsent = false;  // true: a consent form is available and consent is required
     };
 
     static constexpr int kInitialiseMs = 300;

@@ -23,7 +23,8 @@ void defineAdvertBreakSymbol(rt::SymbolLibrary& symbols) {
     s.script = "loading_109";
     for (int f = 2; f <= kBreakFrames; ++f) {
         double filled = 360.0 * (f - 1) / (kBreakFrames - 1);
-        s.art.push_back({f, f,
+        s.art.push_back({f,
+                         f,
                          {rt::rect(0, 0, 800, 480, kBlush), rt::ellipse(400, 200, 70, 70, kPink),
                           rt::label(330, 165, 140, 70, "Ad", 40, kWhite),
                           rt::label(0, 290, 800, 40, "A short break...", 26, kDeepPink),

@@ -25,14 +25,6 @@ rt::ChildPlacement place(const std::string& name, const std::string& symbol, dou
     return p;
 }
 
-rt::Symbol withArt(const char* name, std::vector<rt::Shape> art, int frames = 1) {
-    rt::Symbol s;
-    s.name = name;
-    s.frames = frames;
-    s.art.push_back({1, frames, std::move(art)});
-    return s;
-}
-
 std::vector<rt::Shape> panelBackdrop(double w, double h, const std::string& title) {
     return {rt::roundRect(-w / 2 + 4, -h / 2 + 6, w, h, 28, rt::rgb(0x000000, 70)),
             rt::withOutline(rt::roundRect(-w / 2, -h / 2, w, h, 28, kBlush), kDeepPink, 4),
@@ -54,10 +46,12 @@ void addStrip(rt::SymbolLibrary& symbols) {
     std::vector<rt::Shape> pages;
     for (double middle : kPageMiddle)
         pages.push_back(rt::roundRect(middle - 340, -150, 680, 300, 20, rt::rgb(0xffffff, 150)));
-    symbols.add(withArt("MoreGamesStripBg", pages));
+    symbols.add(stillSymbol("MoreGamesStripBg", pages));
 
-    rt::Symbol slot = withArt("MoreGamesSlot", {rt::withOutline(rt::roundRect(-kSlotW / 2, -kSlotH / 2, kSlotW, kSlotH, 12, kWhite), kLilac, 3),
-                                                rt::label(-kSlotW / 2, -12, kSlotW, 24, "game", 16, kGrey)});
+    rt::Symbol slot =
+        stillSymbol("MoreGamesSlot",
+                    {rt::withOutline(rt::roundRect(-kSlotW / 2, -kSlotH / 2, kSlotW, kSlotH, 12, kWhite), kLilac, 3),
+                     rt::label(-kSlotW / 2, -12, kSlotW, 24, "game", 16, kGrey)});
     symbols.add(slot);
 
     rt::Symbol strip;
@@ -74,8 +68,9 @@ void addStrip(rt::SymbolLibrary& symbols) {
 // points that way; the other one brings the first page back.
 void addArrows(rt::SymbolLibrary& symbols) {
     auto arrow = [](const char* name, double direction) {
-        return withArt(name, {rt::withOutline(rt::ellipse(0, 0, 24, 24, kDeepPink), kWhite, 3),
-                              rt::polygon({{-8 * direction, -12}, {10 * direction, 0}, {-8 * direction, 12}}, kWhite)});
+        return stillSymbol(name,
+                           {rt::withOutline(rt::ellipse(0, 0, 24, 24, kDeepPink), kWhite, 3),
+                            rt::polygon({{-8 * direction, -12}, {10 * direction, 0}, {-8 * direction, 12}}, kWhite)});
     };
     symbols.add(arrow("StripArrowNext", 1));
     symbols.add(arrow("StripArrowBack", -1));
@@ -87,14 +82,15 @@ rt::Symbol pageDots() {
     s.name = "PageDots";
     s.frames = 2;
     for (int f = 1; f <= 2; ++f)
-        s.art.push_back({f, f,
+        s.art.push_back({f,
+                         f,
                          {rt::decoration(rt::ellipse(-14, 0, 7, 7, f == 1 ? kDeepPink : kGrey)),
                           rt::decoration(rt::ellipse(14, 0, 7, 7, f == 2 ? kDeepPink : kGrey))}});
     return s;
 }
 
 rt::Symbol moreGamesPanel() {
-    rt::Symbol s = withArt("MoreGamesPanel", panelBackdrop(740, 450, "More games"));
+    rt::Symbol s = stillSymbol("MoreGamesPanel", panelBackdrop(740, 450, "More games"));
     s.children = {
         place("buttons_mc", "MoreGamesStrip", Mobile::kFirstPage, 20),
         place("left_arrow", "StripArrowNext", 345, 20),
@@ -106,7 +102,7 @@ rt::Symbol moreGamesPanel() {
 }
 
 rt::Symbol singleGamePanel() {
-    rt::Symbol s = withArt("SingleGamePanel", panelBackdrop(460, 330, "Try this game"));
+    rt::Symbol s = stillSymbol("SingleGamePanel", panelBackdrop(460, 330, "Try this game"));
     s.children = {place("inside", "SingleGameSlot", 0, 20), place("close", "PanelClose", 200, -135)};
     return s;
 }
@@ -114,7 +110,7 @@ rt::Symbol singleGamePanel() {
 rt::Symbol ratePrompt() {
     std::vector<rt::Shape> art = panelBackdrop(420, 250, "Enjoying the salon?");
     art.push_back(rt::label(-210, -50, 420, 40, "Rate us in the store", 22, kInk));
-    rt::Symbol s = withArt("RatePrompt", art);
+    rt::Symbol s = stillSymbol("RatePrompt", art);
     s.children = {place("later", "RateLaterButton", -95, 60), place("rate", "RateNowButton", 95, 60)};
     return s;
 }
@@ -128,15 +124,16 @@ void definePromoSymbols(rt::SymbolLibrary& symbols) {
     addStrip(symbols);
     addArrows(symbols);
     symbols.add(pageDots());
-    symbols.add(withArt("PanelClose", {rt::withOutline(rt::ellipse(0, 0, 20, 20, kDeepPink), kWhite, 3),
-                                       rt::label(-20, -20, 40, 40, "X", 20, kWhite)}));
+    symbols.add(stillSymbol("PanelClose", {rt::withOutline(rt::ellipse(0, 0, 20, 20, kDeepPink), kWhite, 3),
+                                           rt::label(-20, -20, 40, 40, "X", 20, kWhite)}));
     symbols.add(moreGamesPanel());
-    symbols.add(withArt("SingleGameSlot", {rt::withOutline(rt::roundRect(-180, -100, 360, 200, 14, kWhite), kLilac, 3)}));
+    symbols.add(
+        stillSymbol("SingleGameSlot", {rt::withOutline(rt::roundRect(-180, -100, 360, 200, 14, kWhite), kLilac, 3)}));
     symbols.add(singleGamePanel());
-    symbols.add(withArt("RateLaterButton", buttonArt(150, 56, "Later", kLilac, 22)));
-    symbols.add(withArt("RateNowButton", buttonArt(150, 56, "Rate", kDeepPink, 22)));
+    symbols.add(stillSymbol("RateLaterButton", buttonArt(150, 56, "Later", kLilac, 22)));
+    symbols.add(stillSymbol("RateNowButton", buttonArt(150, 56, "Rate", kDeepPink, 22)));
     symbols.add(ratePrompt());
-    rt::Symbol rateButton = withArt(kRateButtonSymbol, buttonArt(130, 50, "Rate us", kGold, 20));
+    rt::Symbol rateButton = stillSymbol(kRateButtonSymbol, buttonArt(130, 50, "Rate us", kGold, 20));
     rateButton.script = kRateButtonSymbol;
     symbols.add(rateButton);
 }
@@ -149,7 +146,8 @@ void bindPromoScripts(MainClass& main, rt::ScriptRegistry& scripts) {
         button.setFrameAction(1, [self, &main] {
             Mobile::getInstance(main);
             self->pressable = true;
-            self->on(rt::EventType::Click, "mgameClick3", [&main](rt::Event&) { Mobile::getInstance(main).showRate(); });
+            self->on(rt::EventType::Click, "mgameClick3",
+                     [&main](rt::Event&) { Mobile::getInstance(main).showRate(); });
         });
     });
 }

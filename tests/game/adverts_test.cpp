@@ -16,9 +16,7 @@ constexpr int kIntroTicks = 87;
 constexpr int kBreakToFrame43 = 41;
 constexpr int kBreakToFrame53 = 51;
 
-void tapOn(app::HeadlessGame& game, const std::string& path) {
-    game.click(game.main().at(path).bounds().centre());
-}
+void tapOn(app::HeadlessGame& game, const std::string& path) { game.click(game.main().at(path).bounds().centre()); }
 
 // The game headless with the scripted advert service configured before launch.
 class AdvertsTest : public ::testing::Test {
@@ -45,7 +43,8 @@ protected:
         const Strings& calls = game.ads.calls();
         auto start = std::find(calls.begin(), calls.end(), "report ads.initialised");
         if (start == calls.end()) return {};
-        auto end = std::find_if(start + 1, calls.end(), [](const std::string& c) { return c.rfind("report ", 0) == 0; });
+        auto end =
+            std::find_if(start + 1, calls.end(), [](const std::string& c) { return c.rfind("report ", 0) == 0; });
         return Strings(start + 1, end);
     }
     int count(const std::string& call) const {
@@ -63,15 +62,19 @@ protected:
 TEST_F(AdvertsTest, FirstLaunchAsksForEverythingInOrderBeforeAnyAnswer) {
     launchToTitle();
     const std::string interstitialId = main().data.adMobInterstitial;
-    EXPECT_EQ(requestsOnInitialised(),
-              (Strings{"ads.supportsInterstitials", "ads.createInterstitial", "interstitial.setAdUnitId " + interstitialId,
-                       "ads.supportsInterstitials", "interstitial.load", "tracking.isSupported", "tracking.version",
-                       "tracking.onCompletion", "tracking.requestAuthorisation", "ads.isSupported",
-                       "consent.consentInformation", "consent.requestInfoUpdate", "ads.createBannerView"}))
+    EXPECT_EQ(
+        requestsOnInitialised(),
+        (Strings{"ads.supportsInterstitials", "ads.createInterstitial", "interstitial.setAdUnitId " + interstitialId,
+                 "ads.supportsInterstitials", "interstitial.load", "tracking.isSupported", "tracking.version",
+                 "tracking.onCompletion", "tracking.requestAuthorisation", "ads.isSupported",
+                 "consent.consentInformation", "consent.requestInfoUpdate", "ads.createBannerView"}))
         << "no rewarded video is asked for with the empty reward unit";
 
-    auto at = [&](const std::string& line) { return std::find(lines().begin(), lines().end(), line) - lines().begin(); };
-    Strings first = Strings(lines().begin() + at("Admob setup complete"), lines().begin() + at("Admob setup complete") + 5);
+    auto at = [&](const std::string& line) {
+        return std::find(lines().begin(), lines().end(), line) - lines().begin();
+    };
+    Strings first =
+        Strings(lines().begin() + at("Admob setup complete"), lines().begin() + at("Admob setup complete") + 5);
     EXPECT_EQ(first, (Strings{"Admob setup complete", "Interstitials isSupported", "interstitial load function call",
                               "IDFA Supported: true", "IDFA Version:   1.0"}));
     EXPECT_LT(at("IDFA Version:   1.0"), at("consent information has been updated")) << "answers come after";
@@ -101,15 +104,22 @@ TEST_F(AdvertsTest, ConsentTable) {
         {true, false, false, true, {}, 0, 0},
         {true, false, true, true, {}, 0, 0},
         {true, true, false, true, {"consent information has been updated", " Form loaded and ready to be shown"}, 1, 0},
-        {true, true, true, true,
-         {"consent information has been updated", " Form loaded and ready to be shown", " Form loaded and ready to be showed",
-          " Handle form dismissal"},
-         1, 1},
+        {true,
+         true,
+         true,
+         true,
+         {"consent information has been updated", " Form loaded and ready to be shown",
+          " Form loaded and ready to be showed", " Handle form dismissal"},
+         1,
+         1},
         {true, true, true, false, {"consent information has been updated", " An error occurred"}, 1, 0},
         {false, true, true, true, {"ERROR: [3] No fill"}, 0, 0},
     };
-    const Strings consentLines = {"consent information has been updated", " Form loaded and ready to be shown",
-                                  " Form loaded and ready to be showed", " Handle form dismissal", " An error occurred",
+    const Strings consentLines = {"consent information has been updated",
+                                  " Form loaded and ready to be shown",
+                                  " Form loaded and ready to be showed",
+                                  " Handle form dismissal",
+                                  " An error occurred",
                                   "ERROR: [3] No fill"};
     for (const Case& c : cases) {
         app::HeadlessGame one;
@@ -138,8 +148,8 @@ TEST_F(AdvertsTest, AdvertBreakReachesTheFootDesignAtFrame53WithOrWithoutAnAdver
         Strings atFrame43;
     } cases[] = {
         {ScriptedAds::Load::Loads,
-         {"Interstitials call", "true", "Interstitials show", "interstitial_showHandler", "interstitial load function call",
-          "interstitial_dismissedHandler"}},
+         {"Interstitials call", "true", "Interstitials show", "interstitial_showHandler",
+          "interstitial load function call", "interstitial_dismissedHandler"}},
         {ScriptedAds::Load::Fails, {"Interstitials call", "false", "interstitial load function call"}},
     };
     for (const Case& c : cases) {
@@ -189,8 +199,14 @@ TEST_F(AdvertsTest, UnsupportedAndUnavailableWriteOneLineAndNothingFollows) {
         Strings calls;
         std::string atBreak;
     } cases[] = {
-        {ScriptedAds::Mode::Unsupported, "Ads not supported on this platform", {"ads.isSupported"}, "Interstitials not supported"},
-        {ScriptedAds::Mode::Unavailable, "AdMob not supported", {"ads.isSupported", "ads.isAdMobAvailable"}, "Interstitials call"},
+        {ScriptedAds::Mode::Unsupported,
+         "Ads not supported on this platform",
+         {"ads.isSupported"},
+         "Interstitials not supported"},
+        {ScriptedAds::Mode::Unavailable,
+         "AdMob not supported",
+         {"ads.isSupported", "ads.isAdMobAvailable"},
+         "Interstitials call"},
     };
     for (const Case& c : cases) {
         app::HeadlessGame one;
@@ -262,7 +278,8 @@ TEST_F(AdvertsTest, TrackingLinesNeverCarryTheIdentifier) {
     game.advanceMs(1000);
     EXPECT_TRUE(traced("identifier: [redacted]"));
     EXPECT_TRUE(traced("isLimitAdTrackingEnabled: false"));
-    for (const std::string& l : lines()) EXPECT_EQ(l.find(game.ads.config().advertisingIdentifier), std::string::npos) << l;
+    for (const std::string& l : lines())
+        EXPECT_EQ(l.find(game.ads.config().advertisingIdentifier), std::string::npos) << l;
 }
 
 TEST_F(AdvertsTest, TrackingRefusedOrFailingStillAsksForConsent) {
@@ -311,7 +328,8 @@ TEST_F(AdvertsTest, AnAdvertThatFailsToShowAsksForNothing) {
     size_t before = lines().size();
     main().adverts.showInterstitialAd();
     game.advanceMs(0);
-    EXPECT_EQ(linesFrom(before), (Strings{"Interstitials call", "true", "Interstitials show", "interstitial_failedToShowHandler: 3"}));
+    EXPECT_EQ(linesFrom(before),
+              (Strings{"Interstitials call", "true", "Interstitials show", "interstitial_failedToShowHandler: 3"}));
 }
 
 }  // namespace

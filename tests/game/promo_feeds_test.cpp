@@ -48,14 +48,17 @@ struct FeedServer {
         std::string xml = "<games>\n";
         for (int i = 0; i < games; ++i)
             xml += "  <game>\n    <image>\n      " + server.url("/pic/" + std::to_string(i) + ".png") +
-                   "\n    </image>\n    <link> https://store.example/game" + std::to_string(i) + " </link>\n  </game>\n";
+                   "\n    </image>\n    <link> https://store.example/game" + std::to_string(i) +
+                   " </link>\n  </game>\n";
         return xml + "</games>\n";
     }
 
     void start() {
         server.routes().Get("/mobileGameAd2.xml", [this](const httplib::Request&, httplib::Response& response) {
-            if (feed == Feed::Missing) response.status = 404;
-            else response.set_content(feedText(), "text/xml");
+            if (feed == Feed::Missing)
+                response.status = 404;
+            else
+                response.set_content(feedText(), "text/xml");
         });
         server.routes().Get(R"(/pic/(\d+)\.png)", [this](const httplib::Request& request, httplib::Response& response) {
             int index = std::stoi(request.matches[1]);
@@ -72,10 +75,15 @@ struct FeedServer {
 
     void serve(Picture kind, int index, httplib::Response& response) {
         switch (kind) {
-        case Picture::Served: return response.set_content(test_pictures::png(40 + index, 30), "image/png");
-        case Picture::Missing: response.status = 404; return;
-        case Picture::Corrupt: return response.set_content("this is no picture", "image/png");
-        case Picture::Oversize: return response.set_content(test_pictures::png(200, 200, true), "image/png");
+        case Picture::Served:
+            return response.set_content(test_pictures::png(40 + index, 30), "image/png");
+        case Picture::Missing:
+            response.status = 404;
+            return;
+        case Picture::Corrupt:
+            return response.set_content("this is no picture", "image/png");
+        case Picture::Oversize:
+            return response.set_content(test_pictures::png(200, 200, true), "image/png");
         case Picture::Hangs:
             ++hanging;
             while (!server.released()) std::this_thread::sleep_for(5ms);
@@ -108,7 +116,8 @@ struct LiveGame {
     }
     bool traced(const std::string& part) const {
         const auto& lines = trace.lines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     void runUntil(const std::function<bool()>& done, Clock::duration limit = 15s) {
         auto deadline = Clock::now() + limit;
@@ -181,7 +190,9 @@ TEST_P(PromoFeeds, FillSlotsInOrderUpToTheFirstFailure) {
         EXPECT_EQ(game->slot(i).has(rt::EventType::Click, "adClick2"), i < c.filled) << "slot " << i;
     }
     std::vector<int> expectedAsks;
-    int asked = c.games < Mobile::TOTAL_GAMES || c.feed != FeedServer::Feed::Games ? 0 : std::min(c.filled + 1, Mobile::TOTAL_GAMES);
+    int asked = c.games < Mobile::TOTAL_GAMES || c.feed != FeedServer::Feed::Games
+                    ? 0
+                    : std::min(c.filled + 1, Mobile::TOTAL_GAMES);
     for (int i = 0; i < asked; ++i) expectedAsks.push_back(i);
     {
         std::lock_guard<std::mutex> lock(feeds.askedLock);
@@ -208,20 +219,28 @@ TEST_P(PromoFeeds, FillSlotsInOrderUpToTheFirstFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Feeds, PromoFeeds,
-    testing::Values(FeedCase{"eleven_games", FeedServer::Feed::Games, 11, {}, 11, "successful, continuing with 10"},
-                    FeedCase{"twelve_games_use_the_first_eleven", FeedServer::Feed::Games, 12, {}, 11,
-                             "successful, continuing with 10"},
-                    FeedCase{"ten_games_load_no_picture", FeedServer::Feed::Games, 10, {}, 0,
-                             "more-games feed has 10 games, not 11: no pictures are loaded"},
-                    FeedCase{"picture_4_missing", FeedServer::Feed::Games, 11, {{4, Picture::Missing}}, 4,
-                             "picture 4 did not arrive"},
-                    FeedCase{"corrupt_picture", FeedServer::Feed::Games, 11, {{2, Picture::Corrupt}}, 2,
-                             "picture 2 did not arrive"},
-                    FeedCase{"picture_over_the_size_limit", FeedServer::Feed::Games, 11, {{2, Picture::Oversize}}, 2,
-                             "picture 2 did not arrive"},
-                    FeedCase{"malformed_feed", FeedServer::Feed::Malformed, 11, {}, 0, "more-games feed is not readable"},
-                    FeedCase{"feed_that_does_not_arrive", FeedServer::Feed::Missing, 11, {}, 0,
-                             "more-games feed did not arrive"}),
+    testing::Values(
+        FeedCase{"eleven_games", FeedServer::Feed::Games, 11, {}, 11, "successful, continuing with 10"},
+        FeedCase{
+            "twelve_games_use_the_first_eleven", FeedServer::Feed::Games, 12, {}, 11, "successful, continuing with 10"},
+        FeedCase{"ten_games_load_no_picture",
+                 FeedServer::Feed::Games,
+                 10,
+                 {},
+                 0,
+                 "more-games feed has 10 games, not 11: no pictures are loaded"},
+        FeedCase{
+            "picture_4_missing", FeedServer::Feed::Games, 11, {{4, Picture::Missing}}, 4, "picture 4 did not arrive"},
+        FeedCase{
+            "corrupt_picture", FeedServer::Feed::Games, 11, {{2, Picture::Corrupt}}, 2, "picture 2 did not arrive"},
+        FeedCase{"picture_over_the_size_limit",
+                 FeedServer::Feed::Games,
+                 11,
+                 {{2, Picture::Oversize}},
+                 2,
+                 "picture 2 did not arrive"},
+        FeedCase{"malformed_feed", FeedServer::Feed::Malformed, 11, {}, 0, "more-games feed is not readable"},
+        FeedCase{"feed_that_does_not_arrive", FeedServer::Feed::Missing, 11, {}, 0, "more-games feed did not arrive"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PromoFeedHang, ServerThatNeverAnswersEndsAtTheTimeOutWhileTheGameRuns) {

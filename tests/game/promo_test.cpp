@@ -43,13 +43,16 @@ protected:
         game.advanceMs(600);
     }
     void servePictures(int count) {
-        for (int i = 0; i < count; ++i) game.web.serve("/pic/" + std::to_string(i) + ".png", test_pictures::png(40 + i, 30));
+        for (int i = 0; i < count; ++i)
+            game.web.serve("/pic/" + std::to_string(i) + ".png", test_pictures::png(40 + i, 30));
     }
     shell::MainClass& main() { return game.main(); }
     rt::Clip& clip(const std::string& path) { return main().at(path); }
     void tap(const std::string& path) { game.click(clip(path).bounds().centre()); }
     rt::Clip& strip() { return clip("ad_mc2.buttons_mc"); }
-    bool filled(int slot) { return clip("ad_mc2.buttons_mc.inside_" + std::to_string(slot)).findChild("picture") != nullptr; }
+    bool filled(int slot) {
+        return clip("ad_mc2.buttons_mc.inside_" + std::to_string(slot)).findChild("picture") != nullptr;
+    }
     bool armed(int slot) {
         return clip("ad_mc2.buttons_mc.inside_" + std::to_string(slot)).has(rt::EventType::Click, "adClick2");
     }

@@ -36,8 +36,8 @@ TEST(ScriptedAds, AnswersComeAsLaterEventsNeverInsideTheRequest) {
     a.settle();
     EXPECT_EQ(initialised, 1);
     EXPECT_EQ(a.clock.now(), 0) << "at once means the same virtual instant";
-    EXPECT_EQ(a.ads.calls(), (Strings{"ads.onInitialised initialisedHandler", "ads.initialise",
-                                      "report ads.initialised"}));
+    EXPECT_EQ(a.ads.calls(),
+              (Strings{"ads.onInitialised initialisedHandler", "ads.initialise", "report ads.initialised"}));
 }
 
 TEST(ScriptedAds, RepeatedInitialiseGivesNoSecondReportAndKeysRegisterOnce) {
@@ -60,7 +60,8 @@ TEST(ScriptedAds, ModesAnswerTheSupportQuestions) {
     struct Case {
         const char* name;
         bool supported, adMob, interstitials;
-    } cases[] = {{"supported", true, true, true}, {"unsupported", false, false, false}, {"unavailable", true, false, true}};
+    } cases[] = {
+        {"supported", true, true, true}, {"unsupported", false, false, false}, {"unavailable", true, false, true}};
     for (const Case& c : cases) {
         auto mode = rt::scriptedAdsMode(c.name);
         ASSERT_TRUE(mode) << c.name;
@@ -92,7 +93,8 @@ TEST(ScriptedAds, InterstitialLoadOutcomes) {
         Ads a(config);
         auto interstitial = a.ads.createInterstitial();
         rt::AdReport error;
-        interstitial->on(rt::InterstitialReport::LoadError, "onFailedReceiveAd", [&](const rt::AdReport& r) { error = r; });
+        interstitial->on(rt::InterstitialReport::LoadError, "onFailedReceiveAd",
+                         [&](const rt::AdReport& r) { error = r; });
         if (c.throws)
             EXPECT_THROW(interstitial->load(), rt::AdError);
         else
@@ -177,7 +179,10 @@ TEST(ScriptedAds, BannerFailures) {
     Ads a(none);
     bool handedOver = false;
     std::shared_ptr<rt::BannerView> view = nullptr;
-    a.ads.createBannerView([&](std::shared_ptr<rt::BannerView> v) { handedOver = true; view = v; });
+    a.ads.createBannerView([&](std::shared_ptr<rt::BannerView> v) {
+        handedOver = true;
+        view = v;
+    });
     a.settle();
     EXPECT_TRUE(handedOver);
     EXPECT_FALSE(view);
@@ -270,9 +275,8 @@ TEST(ScriptedAds, AnswersArriveInRequestOrderAfterEveryRequest) {
     a.ads.createBannerView([](std::shared_ptr<rt::BannerView>) {});
     a.settle();
     EXPECT_EQ(a.ads.calls(), (Strings{"ads.createInterstitial", "interstitial.setAdUnitId unit-i", "interstitial.load",
-                                      "consent.requestInfoUpdate", "ads.createBannerView",
-                                      "report interstitial.loaded", "report consent.updateSucceeded",
-                                      "report banner.handOver"}));
+                                      "consent.requestInfoUpdate", "ads.createBannerView", "report interstitial.loaded",
+                                      "report consent.updateSucceeded", "report banner.handOver"}));
 }
 
 TEST(ScriptedAds, DelaysHoldAnswersBack) {
