@@ -171,7 +171,7 @@ void ScriptRunner::defineCommands() {
     };
     commands_["ads"] = [this](const ScriptLine& line) {
         expectWords(line, 2);
-        if (waited_ || game_.launched()) throw ScriptError(line.number, "'ads' comes before the first wait");
+        if (waited_) throw ScriptError(line.number, "'ads' comes before the first wait");
         auto mode = rt::scriptedAdsMode(line.words[1]);
         if (!mode) throw ScriptError(line.number, "unknown advert mode '" + line.words[1] + "'");
         game_.ads.setMode(*mode);
