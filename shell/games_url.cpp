@@ -5,7 +5,7 @@ namespace shell {
 void MainClass::gamesUrl(rt::Event&) {
     sounds.rollsound();
     at("topads").visible = false;
-    if (rt::Clip* panel = root().find("ad_mc2")) panel->visible = true;
+    at("ad_mc2").visible = true;
     adverts.hideBannerAd();
 }
 

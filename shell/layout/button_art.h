@@ -8,10 +8,10 @@
 
 namespace shell {
 
-// A labelled, rounded button centred on the origin.
 // A one-frame symbol that shows the given shapes.
 rt::Symbol stillSymbol(const std::string& name, std::vector<rt::Shape> shapes);
 
+// A labelled, rounded button centred on the origin.
 std::vector<rt::Shape> buttonArt(double w, double h, const std::string& text, rt::Color fill, double textSize = 20);
 
 }  // namespace shell

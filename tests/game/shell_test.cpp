@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/game_fixture.h"
+#include "tests/game/mixing_fixture.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ TEST_F(ShellTest, MusicRestartsOnEveryScreenChangeWhileOn) {
     main().gotoScreen("level2");
     EXPECT_EQ(game.sound.music(), "bg21");
     tap("snd_mc.snd1_mc");  // hidden on this screen: the press does not reach it
+    EXPECT_EQ(clip("snd_mc").currentFrame(), 1);
+    EXPECT_EQ(game.sound.music(), "bg21");
     clip("snd_mc").gotoAndStop(2);
     main().gotoScreen("selectPage");
     EXPECT_EQ(game.sound.music(), "");
@@ -136,15 +139,71 @@ TEST_F(ShellTest, MissingClipInAHandlerWritesOneLineAndTheGameGoesOn) {
     EXPECT_EQ(main().label(), "selectPage");
 }
 
-TEST_F(ShellTest, DeactivationKeepsTimersRunning) {
+TEST_F(ShellTest, DeactivationHaltsPlaybackAndTweensButNotTimers) {
     toTitle();
+    tap("play_btn");  // the mask plays and the icons fly in
     game.runtime.stage().deactivate();
     bool fired = false;
     main().stepTimer(500, "probe", [&] { fired = true; });
-    int frame = clip("maskAnim").currentFrame();
-    game.advanceMs(600);
+    int maskFrame = clip("maskAnim").currentFrame();
+    double iconY = clip("iconMc1").y;
+    ASSERT_NE(iconY, 255);
+    game.advanceMs(2000);
     EXPECT_TRUE(fired);
-    EXPECT_EQ(clip("maskAnim").currentFrame(), frame);
+    EXPECT_EQ(clip("maskAnim").currentFrame(), maskFrame);
+    EXPECT_EQ(clip("iconMc1").y, iconY);
+
+    game.runtime.stage().activate();
+    frames(1);
+    EXPECT_EQ(clip("maskAnim").currentFrame(), maskFrame + 1);
+    EXPECT_EQ(clip("iconMc1").y, 255) << "the fly-in's second has passed meanwhile";
+}
+
+// Every music start, by a screen change or by the MusicToggle, plays its piece from the start,
+// looped 1000 times at 0.4; effects play once at full volume and never cut each other off.
+TEST_F(ShellTest, MusicLoopsAtTheMusicVolumeAndEffectsOverlapAtFullVolume) {
+    toTitle();
+    tap("play_btn");
+    int clicks = 0;
+    for (const auto& e : game.sound.events()) {
+        if (e.kind != rt::SoundRecorder::Event::Kind::Start || e.name != "btns") continue;
+        ++clicks;
+        EXPECT_EQ(e.loops, 0);
+        EXPECT_EQ(game.sound.volume(e.channel), 1) << "still sounding, at full volume";
+    }
+    EXPECT_EQ(clicks, 2) << "Play's click and the select screen's, in one press";
+
+    main().gotoScreen("level5");
+    tap("snd_mc.snd1_mc");
+    tap("snd_mc.snd1_mc");
+    EXPECT_EQ(game.sound.music(), "bg21");
+    EXPECT_DOUBLE_EQ(main().sounds.volumeAdjust(), 0.4);
+    int musicStarts = 0;
+    for (const std::string& line : game.sound.log()) {
+        if (line.rfind("play bg", 0) != 0) continue;
+        ++musicStarts;
+        EXPECT_NE(line.find(" at 0 ms, loops 1000, volume 0.4 "), std::string::npos) << line;
+    }
+    EXPECT_EQ(musicStarts, 4);  // title, select, foot screen, switched on again
+}
+
+using AdStripCarryTest = MixingTest;
+
+// A held item vanishes over the advert strip and comes back when the pointer leaves it, held
+// all the while.
+TEST_F(AdStripCarryTest, AnItemCarriedOverTheAdvertStripStaysHeld) {
+    playBefore("jar ingredient 1");
+    press("iconS");
+    ASSERT_TRUE(carrying());
+    int frame = cursor().currentFrame();
+    game.move(centre("topads"));
+    EXPECT_EQ(cursor().alpha, 0);
+    EXPECT_TRUE(carrying());
+    EXPECT_EQ(cursor().currentFrame(), frame);
+    EXPECT_EQ(cursor().bounds().centre().x, centre("topads").x) << "it follows the pointer unseen";
+    game.move({400, 300});
+    EXPECT_EQ(cursor().alpha, 1);
+    EXPECT_TRUE(carrying());
 }
 
 }  // namespace
