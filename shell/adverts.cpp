@@ -201,12 +201,12 @@ void Adverts::adViewHandedOver(std::shared_ptr<rt::BannerView> view) {
                guardedReport("adView_errorHandler", [this](const rt::AdReport& r) {
                    trace("adView_errorHandler: " + std::to_string(r.errorCode));
                }));
+    // A failing load or show is the service's own: each is ignored, and the show is still asked
+    // for after a load that failed.
     try {
         adView->load();
-        adView->show();
-    } catch (const rt::AdError&) {
-        // The service's failure is its own; the game goes on without the banner.
-    }
+    } catch (const rt::AdError&) {}
+    showBannerAd();
 }
 
 void Adverts::showBannerAd() {

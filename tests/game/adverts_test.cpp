@@ -250,12 +250,15 @@ TEST_F(AdvertsTest, BannerFailuresEndInTheirLine) {
     struct Case {
         std::string bannerId;
         bool view, requestsFail;
+        ScriptedAds::Load load;
         std::string line;
-        Banner state;
+        Banner state;  // once the view came, and again after a hide and a show
     } cases[] = {
-        {"", true, false, "[WARNING] no banner Id set in constructor!", Banner::None},
-        {"unit-b", false, false, "FAILED TO CREATE ADVIEW", Banner::None},
-        {"unit-b", true, true, "", Banner::Hidden},
+        {"", true, false, ScriptedAds::Load::Loads, "[WARNING] no banner Id set in constructor!", Banner::None},
+        {"unit-b", false, false, ScriptedAds::Load::Loads, "FAILED TO CREATE ADVIEW", Banner::None},
+        {"unit-b", true, true, ScriptedAds::Load::Loads, "", Banner::Hidden},
+        {"unit-b", true, false, ScriptedAds::Load::Fails, "adView_errorHandler: 3", Banner::Shown},
+        {"unit-b", true, false, ScriptedAds::Load::Throws, "", Banner::Shown},
     };
     for (const Case& c : cases) {
         shell::Data data;
@@ -263,12 +266,17 @@ TEST_F(AdvertsTest, BannerFailuresEndInTheirLine) {
         app::HeadlessGame one(data);
         one.ads.config().bannerView = c.view;
         one.ads.config().bannerRequestsFail = c.requestsFail;
+        one.ads.config().bannerLoad = c.load;
         one.launch();
         one.advanceMs(5000);
         EXPECT_TRUE(c.line.empty() || one.trace.contains(c.line)) << c.line;
+        EXPECT_EQ(one.ads.bannerState(), c.state) << "a failed load is ignored and the banner still shows";
+        const Strings& calls = one.ads.calls();
+        EXPECT_LE(std::count(calls.begin(), calls.end(), "banner.load"), 1) << "no new load after an error";
         tapOn(one, "moregames3");
         one.main().gotoScreen("selectPage");
-        EXPECT_FALSE(one.trace.contains("hide ad.**")) << "no view, or the service refuses: nothing is written";
+        bool hides = c.state != Banner::None && !c.requestsFail;
+        EXPECT_EQ(one.trace.contains("hide ad.**"), hides) << "no view, or the service refuses: nothing is written";
         EXPECT_EQ(one.ads.bannerState(), c.state) << c.line;
     }
 }
@@ -302,15 +310,28 @@ TEST_F(AdvertsTest, TrackingRefusedOrFailingStillAsksForConsent) {
 }
 
 TEST_F(AdvertsTest, RewardedVideoOnlyWithARewardUnit) {
-    shell::Data data;
-    data.adMobReward = "unit-r";
-    app::HeadlessGame one(data);
-    one.launch();
-    one.advanceMs(5000);
-    for (const char* line : {"rewardedVideoAds isSupported", "Reward load function call", "Reward Received"})
-        EXPECT_TRUE(one.trace.contains(line)) << line;
-    const Strings& calls = one.ads.calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "rewarded.setAdUnitId unit-r"), 1);
+    struct Case {
+        ScriptedAds::Load load;
+        std::string answer;
+    } cases[] = {
+        {ScriptedAds::Load::Loads, "Reward Received"},
+        {ScriptedAds::Load::Fails, "ERROR receiving Reward Ad, error code: '3'"},
+        {ScriptedAds::Load::Throws, "Reward not loadedrewarded video load request failed"},
+    };
+    for (const Case& c : cases) {
+        shell::Data data;
+        data.adMobReward = "unit-r";
+        app::HeadlessGame one(data);
+        one.ads.config().rewardedLoad = c.load;
+        one.launch();
+        one.advanceMs(5000);
+        for (const std::string& line : {std::string("rewardedVideoAds isSupported"),
+                                        std::string("Reward load function call"), c.answer})
+            EXPECT_TRUE(one.trace.contains(line)) << line;
+        const Strings& calls = one.ads.calls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "rewarded.setAdUnitId unit-r"), 1) << c.answer;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "consent.requestInfoUpdate"), 1) << "set-up goes on";
+    }
 }
 
 TEST_F(AdvertsTest, FailingRequestsWriteTheirLinesAndChangeNothingElse) {
