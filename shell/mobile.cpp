@@ -65,6 +65,12 @@ void Mobile::onClick(rt::Clip& clip, const std::string& name, std::function<void
     clip.on(rt::EventType::Click, name, [work = guarded(name, std::move(work))](rt::Event&) { work(); });
 }
 
+rt::Clip& Mobile::advertStrip() const {
+    std::shared_ptr<rt::Clip> clip = topads.lock();
+    if (!clip) throw rt::ClipError("the advert strip topads is gone");
+    return *clip;
+}
+
 rt::Clip& Mobile::panel2() const {
     std::shared_ptr<rt::Clip> panel = adMc2.lock();
     if (!panel) throw rt::ClipError("the MoreGamesPanel ad_mc2 is gone");
@@ -109,14 +115,14 @@ void Mobile::initArrows() {
 
 void Mobile::closeAd2() {
     rootMc.adverts.showBannerAd();
-    if (!rootMc.data.noAds) rootMc.at("topads").visible = true;
+    if (!rootMc.data.noAds) advertStrip().visible = true;
     panel2().visible = false;
 }
 
 // No operation shows the SingleGamePanel, so nothing reaches this close in play.
 void Mobile::closeAd() {
     if (!rootMc.data.noAds) rootMc.adverts.showBannerAd();
-    rootMc.at("topads").visible = true;
+    advertStrip().visible = true;
     if (std::shared_ptr<rt::Clip> panel = adMc.lock()) panel->visible = false;
 }
 

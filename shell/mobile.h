@@ -65,6 +65,8 @@ private:
     void slideStrip(double from, double to, int dotsFrame);
 
     void trace(std::string line);
+    // The advert strip and the MoreGamesPanel as kept at creation.
+    rt::Clip& advertStrip() const;
     rt::Clip& panel2() const;
     // Runs `work` guarded, and not at all once this Mobile is gone.
     std::function<void()> guarded(const std::string& name, std::function<void()> work);

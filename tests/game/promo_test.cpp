@@ -96,8 +96,10 @@ TEST_F(PromoTest, ClosingBeforeTheBannerExistsOnlyHidesThePanel) {
     EXPECT_FALSE(clip("ad_mc2").visible);
     EXPECT_TRUE(clip("topads").visible);
     EXPECT_EQ(game.ads.bannerState(), Banner::None);
+    tap("moregames3");
     game.advanceMs(60000);
-    EXPECT_EQ(game.ads.bannerState(), Banner::Shown) << "the banner shows itself when it comes";
+    EXPECT_TRUE(clip("ad_mc2").visible);
+    EXPECT_EQ(game.ads.bannerState(), Banner::Shown) << "the banner shows itself when it comes, whatever is open";
 }
 
 TEST_F(PromoTest, StripPagesOnlyFromItsOwnPageAndNeverDuringASlide) {
@@ -263,6 +265,30 @@ TEST_F(NoAdsTest, ClosingThePanelLeavesTheStripHiddenButShowsTheBanner) {
     tap("ad_mc2.close");
     EXPECT_FALSE(clip("topads").visible);
     EXPECT_EQ(game.ads.bannerState(), Banner::Shown);
+}
+
+TEST_F(NoAdsTest, ScreenEntriesLeaveTheStripAsItIsAndStillShowTheBanner) {
+    launchToTitle();
+    tap("moregames3");
+    tap("ad_mc2.close");
+    for (const char* screen : {"selectPage", "level1", "selectPage", "startpage"}) {
+        main().adverts.hideBannerAd();
+        main().gotoScreen(screen);
+        EXPECT_FALSE(clip("topads").visible) << screen;
+        EXPECT_EQ(game.ads.bannerState(), Banner::Shown) << screen;
+    }
+}
+
+TEST_F(NoAdsTest, ClosingTheSingleGamePanelShowsTheStripButAsksForNoBanner) {
+    launchToTitle();
+    tap("moregames3");
+    tap("ad_mc2.close");
+    clip("ad_mc").visible = true;  // nothing in play opens it
+    main().adverts.hideBannerAd();
+    tap("ad_mc.close");
+    EXPECT_FALSE(clip("ad_mc").visible);
+    EXPECT_TRUE(clip("topads").visible);
+    EXPECT_EQ(game.ads.bannerState(), Banner::Hidden);
 }
 
 }  // namespace
