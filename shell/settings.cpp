@@ -30,14 +30,15 @@ std::string unitId(std::string& field, const std::string& value) {
     return "";
 }
 
-// Scheme and host (with an optional port), nothing after them; empty for none.
+// https and a host (with an optional port), nothing after them; empty for none. The feeds
+// come over https only, so no other scheme is taken.
 std::string promoServer(Settings& s, const std::string& value) {
     if (value.empty()) {
         s.data.promoServer.clear();
         return "";
     }
-    static const std::regex kServer(R"(https?://[A-Za-z0-9.\-]+(:[0-9]{1,5})?/?)");
-    if (!std::regex_match(value, kServer)) return "is not a scheme and host such as https://promo.example";
+    static const std::regex kServer(R"(https://[A-Za-z0-9.\-]+(:[0-9]{1,5})?/?)");
+    if (!std::regex_match(value, kServer)) return "is not https and a host such as https://promo.example";
     s.data.promoServer = value.back() == '/' ? value.substr(0, value.size() - 1) : value;
     return "";
 }
