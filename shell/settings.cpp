@@ -85,7 +85,7 @@ const Setting kSettings[] = {
      [](Settings& s, const std::string& v) { return unitId(s.data.adMobReward, v); },
      [](const Settings& s) { return orNone(s.data.adMobReward); }},
     {"promo-server", "NAILSALON_PROMO_SERVER", "URL",
-     "scheme and host of the cross-promotion server (none: the game feeds are not requested)", promoServer,
+     "https and host of the cross-promotion server (none: the game feeds are not requested)", promoServer,
      [](const Settings& s) { return orNone(s.data.promoServer); }},
     {"app-id", "NAILSALON_APP_ID", "ID", "the game's store identifier, opened by the rate prompt", appId,
      [](const Settings& s) { return s.data.appId; }},

@@ -194,6 +194,25 @@ TEST_F(PromoTest, LinksThatAreNotHttpsOrStoreOpenNothing) {
     EXPECT_GT(game.trace.lines().size(), before) << "the refusal is written";
 }
 
+TEST_F(PromoTest, GameWithoutAPictureEndsTheChainAndOneWithoutALinkOpensNothing) {
+    std::string xml = "<games>";
+    for (int i = 0; i < Mobile::TOTAL_GAMES; ++i) {
+        std::string n = std::to_string(i);
+        std::string image = i == 5 ? "" : "<image>https://promo.test/pic/" + n + ".png</image>";
+        std::string link = i == 2 ? "" : "<link>https://store.example/game" + n + "</link>";
+        xml += "<game>" + image + link + "</game>";
+    }
+    game.web.serve("/mobileGameAd2.xml", xml + "</games>");
+    servePictures(11);
+    launchToTitle();
+    for (int i = 0; i < Mobile::TOTAL_GAMES; ++i) EXPECT_EQ(filled(i), i < 5) << i;
+    EXPECT_EQ(requestsOf("https://promo.test/pic/6.png"), 0) << "nothing after the game without a picture";
+    tap("moregames3");
+    tap("ad_mc2.buttons_mc.inside_2");
+    tap("ad_mc2.buttons_mc.inside_3");
+    EXPECT_EQ(game.links.opened(), std::vector<std::string>{"https://store.example/game3"});
+}
+
 TEST_F(PromoTest, SingleGamePanelTakesTheFirstGamesLandscapePicture) {
     game.web.serve("/mobileGameAd.xml",
                    "<feed><game><portrait>https://promo.test/p.png</portrait><landscape> https://promo.test/l.png "
