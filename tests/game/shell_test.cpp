@@ -33,6 +33,24 @@ TEST_F(ShellTest, IconsFollowTheUnlockFlags) {
     }
 }
 
+// The icons fly in over 1 s from below the bottom edge, straight up, with a strong ease-out:
+// half-way through the time they have covered all but 1/32 of the way.
+TEST_F(ShellTest, IconsFlyInFromTheBottomCentre) {
+    toTitle();
+    tap("play_btn");
+    const double restX[] = {200, 400, 600};
+    for (int i = 0; i < 3; ++i) {
+        rt::Clip& icon = clip("iconMc" + std::to_string(i + 1));
+        EXPECT_GE(icon.bounds().top, 480) << "icon " << i + 1;
+        EXPECT_EQ(icon.x, restX[i]);
+    }
+    double start = clip("iconMc1").y;
+    game.advanceMs(500);
+    EXPECT_NEAR(clip("iconMc1").y, 255 + (start - 255) / 32, 1e-6);
+    game.advanceMs(500);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(clip("iconMc" + std::to_string(i + 1)).y, 255);
+}
+
 TEST_F(ShellTest, ADoneIconStillOpensItsStage) {
     toSelect();
     main().selectNo1 = 1;
