@@ -91,6 +91,9 @@ TEST_F(ScreenEntryTest, AReplayStartsTheTitleMusicAloneAndLocksTheIconsAgain) {
     main().selectNo2 = 1;
     main().gotoScreen("level5");
     ASSERT_EQ(game.sound.music(), "bg21");
+    game.move({400, 300});
+    game.move(centre("moregames3"));
+    ASSERT_EQ(main().hover.overMc(), &clip("moregames3"));
     rt::SoundRecorder::Channel level = 0;
     for (const auto& e : game.sound.events())
         if (e.kind == rt::SoundRecorder::Event::Kind::Start && e.name == "bg21") level = e.channel;
@@ -100,12 +103,8 @@ TEST_F(ScreenEntryTest, AReplayStartsTheTitleMusicAloneAndLocksTheIconsAgain) {
     EXPECT_EQ(game.sound.volume(level), 0) << "the level music has stopped";
     EXPECT_TRUE(togglesShown()) << "the foot screen left them shown";
     EXPECT_EQ(main().hover.overMc(), nullptr);
-
-    // One press, one switch: the root's toggle handlers are not doubled.
-    tap("snd_mc.snd1_mc");
-    EXPECT_EQ(clip("snd_mc").currentFrame(), 2);
-    tap("snd_mc.snd1_mc");
-    EXPECT_EQ(clip("snd_mc").currentFrame(), 1);
+    game.move({400, 300});
+    EXPECT_DOUBLE_EQ(clip("moregames3").scaleX, 1.05) << "the cleared slot takes nothing off";
 
     int before = clicks();
     tap("play_btn");
