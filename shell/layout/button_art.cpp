@@ -13,9 +13,14 @@ rt::Symbol stillSymbol(const std::string& name, std::vector<rt::Shape> shapes) {
     return s;
 }
 
+rt::Color shadowOf(rt::Color fill) {
+    auto darken = [](uint8_t v) { return uint8_t(v * 3 / 5); };
+    return {darken(fill.r), darken(fill.g), darken(fill.b), 255};
+}
+
 std::vector<rt::Shape> buttonArt(double w, double h, const std::string& text, rt::Color fill, double textSize) {
     return {
-        rt::roundRect(-w / 2 + 3, -h / 2 + 4, w, h, h / 3, rt::rgb(0x000000, 60)),
+        rt::roundRect(-w / 2 + 3, -h / 2 + 4, w, h, h / 3, shadowOf(fill)),
         rt::withOutline(rt::roundRect(-w / 2, -h / 2, w, h, h / 3, fill), palette::kWhite, 3),
         rt::label(-w / 2, -h / 2, w, h, text, textSize, palette::kWhite),
     };

@@ -11,6 +11,10 @@ namespace shell {
 // A one-frame symbol that shows the given shapes.
 rt::Symbol stillSymbol(const std::string& name, std::vector<rt::Shape> shapes);
 
+// The colour of the shadow under a button or card of this colour: a darker tint of it, opaque,
+// since a see-through shadow costs the software renderer a blend of every pixel.
+rt::Color shadowOf(rt::Color fill);
+
 // A labelled, rounded button centred on the origin.
 std::vector<rt::Shape> buttonArt(double w, double h, const std::string& text, rt::Color fill, double textSize = 20);
 

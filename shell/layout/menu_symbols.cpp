@@ -55,7 +55,7 @@ rt::Symbol levelIcon(int number, const std::string& title, rt::Color colour) {
     s.frames = 3;
     auto card = [&](rt::Color fill) {
         return std::vector<rt::Shape>{
-            rt::roundRect(-77, -92, 160, 190, 22, rt::rgb(0x000000, 60)),
+            rt::roundRect(-77, -92, 160, 190, 22, shadowOf(fill)),
             rt::withOutline(rt::roundRect(-80, -95, 160, 190, 22, fill), kWhite, 4),
             rt::label(-80, -80, 160, 40, std::to_string(number), 34, kWhite),
             rt::label(-80, -35, 160, 60, title, 20, kWhite),

@@ -79,9 +79,13 @@ rt::Symbol simpleButton(const char* name, const char* text, rt::Color fill) {
     return stillSymbol(name, buttonArt(120, 56, text, fill, 24));
 }
 
+// Opaque, in the light and mid pinks a see-through white and pink would show over the blush
+// screens: blending its every pixel would cost the software renderer more than the rest of a
+// screen's shapes together.
 rt::Symbol adStrip() {
-    return stillSymbol("AdStrip", {rt::withOutline(rt::rect(-165, 0, 330, 56, rt::rgb(0xffffff, 90)), rt::rgb(0xd81b60, 120), 1),
-                                   rt::label(-165, 0, 330, 56, "advert", 14, rt::rgb(0xd81b60, 120))});
+    constexpr rt::Color kStrip = rt::rgb(0xfeeef3), kMark = rt::rgb(0xec8bae);
+    return stillSymbol("AdStrip", {rt::withOutline(rt::rect(-165, 0, 330, 56, kStrip), kMark, 1),
+                                   rt::label(-165, 0, 330, 56, "advert", 14, kMark)});
 }
 
 rt::Symbol debugOverlay() {
