@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/sdl/fill_rows.h"
 #include "runtime/sdl/tessellate.h"
 
 namespace rt {
@@ -39,7 +40,10 @@ Renderer::Renderer(SDL_Renderer* target, Trace& trace, RendererOptions options)
     : target_(target),
       options_(std::move(options)),
       texts_(target, trace, options_.fontPath, options_.textCacheLimit),
-      pictures_(target, trace) {}
+      pictures_(target, trace) {
+    SDL_RendererInfo info;
+    softwareTarget_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void Renderer::forgetTextures() {
     invalidate();
@@ -53,20 +57,26 @@ void Renderer::useColour(SDL_Color c) {
     SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
 }
 
-void Renderer::fillPixels(const SDL_Rect& r, SDL_Color colour) {
-    if (r.w <= 0 || r.h <= 0 || colour.a == 0) return;
+void Renderer::fillRects(const SDL_Rect* rects, int count, SDL_Color colour) {
+    if (count <= 0 || colour.a == 0) return;
     useColour(colour);
-    SDL_RenderFillRect(target_, &r);
+    // Only opaque fills take SDL's streaming path; blending goes pixel by pixel wherever it starts.
+    if (softwareTarget_ && colour.a == 255) {
+        cutAtCacheLines(rects, count, cut_);
+        rects = cut_.data();
+        count = int(cut_.size());
+    }
+    SDL_RenderFillRects(target_, rects, count);
 }
 
-void Renderer::fillRect(const Rect& r, SDL_Color colour) { fillPixels(pixelsOf(r), colour); }
+void Renderer::fillPixels(const SDL_Rect& r, SDL_Color colour) {
+    if (r.w > 0 && r.h > 0) fillRects(&r, 1, colour);
+}
 
-void Renderer::fillOutlines(SDL_Color colour) {
-    if (colour.a == 0) return;
-    fill_.spans(stagePixels_, spans_);
-    if (spans_.empty()) return;
-    useColour(colour);
-    SDL_RenderFillRects(target_, spans_.data(), int(spans_.size()));
+void Renderer::fillRect(const Rect& r, SDL_Color colour) {
+    // Cut to the stage here rather than by the clip, so that the fill starts where it was cut.
+    SDL_Rect pixels = pixelsOf(r), shown;
+    if (SDL_IntersectRect(&pixels, &stagePixels_, &shown)) fillPixels(shown, colour);
 }
 
 void Renderer::fillBars(int width, int height) {
@@ -100,6 +110,7 @@ bool Renderer::render(const Stage& stage, const Letterbox& view, const OverlaySo
         SDL_RenderSetClipRect(target_, nullptr);
     }
     pictures_.sweep();
+    spanCache_.sweep();
     return true;
 }
 
@@ -204,6 +215,30 @@ void Renderer::drawRect(const Shape& shape, const Transform& t, Tint tint) {
 }
 
 void Renderer::drawOutline(const Shape& shape, const Transform& t, Tint tint) {
+    const SDL_Color fill = shade(shape.fill, tint.alpha, tint.keep), stroke = shade(shape.stroke, tint.alpha, tint.keep);
+    if (shape.filled && fill.a > 0) {
+        const auto& spans = spanCache_.spans(shape, t, SpanCache::Part::Fill, stagePixels_, [&](std::vector<SDL_Rect>& out) {
+            buildOutline(shape, t);
+            fill_.clear();
+            fill_.addOutline(outline_);
+            fill_.spans(stagePixels_, out);
+        });
+        fillRects(spans.data(), int(spans.size()), fill);
+    }
+    if (shape.strokeWidth > 0 && stroke.a > 0) {
+        const auto& spans = spanCache_.spans(shape, t, SpanCache::Part::Stroke, stagePixels_, [&](std::vector<SDL_Rect>& out) {
+            buildOutline(shape, t);
+            strokeOutlines(outline_, shape.strokeWidth * meanScale(t), outer_, inner_);
+            fill_.clear();
+            fill_.addOutline(outer_);
+            fill_.addOutline(inner_);
+            fill_.spans(stagePixels_, out);
+        });
+        fillRects(spans.data(), int(spans.size()), stroke);
+    }
+}
+
+void Renderer::buildOutline(const Shape& shape, const Transform& t) {
     // The outline is built in the clip's coordinates, with as many segments as its size on
     // the output needs, then carried to the output.
     Rect local = shape.box();
@@ -216,19 +251,6 @@ void Renderer::drawOutline(const Shape& shape, const Transform& t, Tint tint) {
         outline_.assign(shape.points.begin(), shape.points.end());
     }
     for (Point& p : outline_) p = t.apply(p);
-
-    if (shape.filled) {
-        fill_.clear();
-        fill_.addOutline(outline_);
-        fillOutlines(shade(shape.fill, tint.alpha, tint.keep));
-    }
-    if (shape.strokeWidth > 0) {
-        strokeOutlines(outline_, shape.strokeWidth * meanScale(t), outer_, inner_);
-        fill_.clear();
-        fill_.addOutline(outer_);
-        fill_.addOutline(inner_);
-        fillOutlines(shade(shape.stroke, tint.alpha, tint.keep));
-    }
 }
 
 void Renderer::drawText(const std::string& words, const Rect& box, double pixelSize, SDL_Color colour) {

@@ -10,6 +10,7 @@
 #include "runtime/sdl/letterbox.h"
 #include "runtime/sdl/picture_cache.h"
 #include "runtime/sdl/scanline.h"
+#include "runtime/sdl/span_cache.h"
 #include "runtime/sdl/text_cache.h"
 #include "runtime/services/overlay.h"
 #include "runtime/stage.h"
@@ -81,18 +82,20 @@ private:
     void drawShape(const Shape& shape, const Clip& clip, const Transform& t, Tint tint);
     void drawRect(const Shape& shape, const Transform& t, Tint tint);
     void drawOutline(const Shape& shape, const Transform& t, Tint tint);
+    void buildOutline(const Shape& shape, const Transform& t);
     void drawText(const std::string& words, const Rect& box, double pixelSize, SDL_Color colour);
     void drawPicture(const Clip& clip, const Transform& t, Tint tint);
     void drawOverlays(const Letterbox& view);
     bool lookChanged(const Stage& stage, const FrameLook& frame, const OverlaySource* overlay);
     void fillBars(int width, int height);
 
+    void fillRects(const SDL_Rect* rects, int count, SDL_Color colour);
     void fillRect(const Rect& r, SDL_Color colour);
     void fillPixels(const SDL_Rect& r, SDL_Color colour);
-    void fillOutlines(SDL_Color colour);
     void useColour(SDL_Color colour);
 
     SDL_Renderer* target_;
+    bool softwareTarget_ = false;  // SDL's own pixel loops draw, so how rows are cut matters
     RendererOptions options_;
     TextCache texts_;
     PictureCache pictures_;
@@ -107,9 +110,10 @@ private:
     std::vector<OverlaySource::Box> boxes_, lastBoxes_;
     std::vector<PicturePtr> picturesNow_, picturesDrawn_;
     // Working buffers, kept so that a frame allocates nothing once they have grown.
+    SpanCache spanCache_;
     std::vector<Point> outline_, outer_, inner_;
     ScanlineFill fill_;
-    std::vector<SDL_Rect> spans_;
+    std::vector<SDL_Rect> cut_;
 };
 
 }  // namespace rt

@@ -295,6 +295,38 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         RedrawCase{"AClipIsAdded", [](RenderTest& t) { t.parent().addChild("Marker", "late"); }, true}));
 
+// A renderer keeps the spans of what it drew; whatever moves, scales, hides or comes back, its
+// frames are the ones a renderer drawing for the first time makes.
+TEST_F(RenderTest, FramesAfterChangesMatchFreshlyDrawnOnes) {
+    scene({rt::withOutline(rt::roundRect(20, 20, 200, 80, 26, kRed), kBlack, 3), rt::ellipse(400, 300, 120, 70, kBlack)},
+          {rt::polygon({{0, 0}, {60, 10}, {30, 50}}, kRed), rt::withOutline(rt::ellipse(0, 0, 25, 25, kBlack), kRed, 2)});
+    Offscreen target(800, 480);
+    rt::Renderer renderer(target.renderer.get(), trace, options);
+    const rt::Letterbox view = rt::Letterbox::fit(800, 480);
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [this] { child().x = 333.25, child().y = 101.5; },
+        [this] { parent().scaleX = 1.5, parent().scaleY = 0.75; },
+        [this] { child().visible = false; },
+        [this] { child().visible = true; },
+        [this] { parent().scaleX = parent().scaleY = 1, child().x = child().y = 0; },
+    };
+    for (std::size_t step = 0; step < changes.size(); ++step) {
+        changes[step]();
+        renderer.invalidate();
+        ASSERT_TRUE(renderer.render(runtime.stage(), view));
+        rt::SurfacePtr fresh = draw();
+        ASSERT_TRUE(fresh);
+        int differing = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 800; ++x) {
+                rt::Color a = pixelAt(target.surface.get(), x, y), b = pixelAt(fresh.get(), x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_EQ(differing, 0) << "after change " << step;
+    }
+}
+
 class OneBox : public rt::OverlaySource {
 public:
     std::vector<Box> overlays() const override {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/art.h"
+#include "runtime/geometry.h"
+
+namespace rt {
+
+// The row spans of the curved shapes a frame drew, kept for the next one: a shape that stays
+// where it is then costs its fill alone, without building its outline and scanning it into rows
+// again, which is most of what a small shape takes. An entry is found by the shape's address and
+// placement and used only while the shape's geometry is the one it was made from, so a shape
+// made anew where a freed one lay never gets the other's spans. What a frame did not use goes.
+class SpanCache {
+public:
+    enum class Part : uint8_t { Fill, Stroke };
+
+    // The spans of one part of a shape under a transform, inside `clip`: the kept ones, or
+    // those `make` writes into the (emptied) vector it is handed.
+    template <class Make>
+    const std::vector<SDL_Rect>& spans(const Shape& shape, const Transform& t, Part part, const SDL_Rect& clip,
+                                       Make&& make) {
+        Entry& entry = entries_[Key{&shape, t, part, clip}];
+        if (!entry.made || !entry.geometry.matches(shape)) {
+            entry.geometry = Geometry::of(shape);
+            entry.spans.clear();
+            make(entry.spans);
+            entry.made = true;
+        }
+        entry.frame = frame_;
+        return entry.spans;
+    }
+    // After each frame drawn: lets go of what it did not use.
+    void sweep();
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Key {
+        const Shape* shape;
+        Transform t;
+        Part part;
+        SDL_Rect clip;
+        bool operator==(const Key& o) const;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Geometry {
+        Shape::Kind kind;
+        double x, y, w, h, radius, strokeWidth;
+        std::vector<Point> points;
+        static Geometry of(const Shape& shape);
+        bool matches(const Shape& shape) const;
+    };
+    struct Entry {
+        bool made = false;
+        Geometry geometry{};
+        std::vector<SDL_Rect> spans;
+        uint64_t frame = 0;
+    };
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "runtime/sdl/fill_rows.h"
+
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+bool operator==(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+std::vector<SDL_Rect> cut(std::vector<SDL_Rect> rects) {
+    std::vector<SDL_Rect> out;
+    rt::cutAtCacheLines(rects.data(), int(rects.size()), out);
+    return out;
+}
+
+struct CutCase {
+    const char* name;
+    SDL_Rect rect;
+    std::vector<SDL_Rect> pieces;
+};
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+class CutAtCacheLines : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutAtCacheLines, GivesRaggedEndsApartFromWholeLines) {
+    std::vector<SDL_Rect> got = cut({GetParam().rect});
+    ASSERT_EQ(got.size(), GetParam().pieces.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        EXPECT_TRUE(got[i] == GetParam().pieces[i]) << i << ": " << got[i].x << "," << got[i].y << " " << got[i].w << "x" << got[i].h;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rects, CutAtCacheLines,
+    ::testing::Values(CutCase{"NarrowStaysWhole", {21, 3, 15, 2}, {{21, 3, 15, 2}}},
+                      CutCase{"OnLinesStaysWhole", {32, 0, 64, 480}, {{32, 0, 64, 480}}},
+                      CutCase{"BothEndsRagged", {235, 0, 330, 56}, {{235, 0, 5, 56}, {240, 0, 320, 56}, {560, 0, 5, 56}}},
+                      CutCase{"OnlyTheEndRagged", {0, 7, 801, 1}, {{0, 7, 800, 1}, {800, 7, 1, 1}}},
+                      CutCase{"NoWholeLineBetween", {10, 0, 20, 4}, {{10, 0, 6, 4}, {16, 0, 14, 4}}},
+                      CutCase{"EmptyGoes", {10, 10, 0, 5}, {}}));
+
+TEST(CutAtCacheLinesCover, FillsTheSamePixelsOnceEachWithNoPieceStartingInsideALine) {
+    for (int x = 0; x < 40; ++x) {
+        for (int w = 0; w < 70; ++w) {
+            std::vector<SDL_Rect> pieces = cut({{x, 5, w, 2}});
+            Pixels pixels;
+            for (const SDL_Rect& p : pieces) {
+                // A piece is short enough for plain stores alone, or whole lines from start to end.
+                EXPECT_TRUE(p.w < 16 || (p.x % 16 == 0 && p.w % 16 == 0)) << x << "+" << w;
+                for (int py = p.y; py < p.y + p.h; ++py)
+                    for (int px = p.x; px < p.x + p.w; ++px) EXPECT_TRUE(pixels.insert({px, py}).second);
+            }
+            EXPECT_EQ(pixels.size(), std::size_t(2 * w));
+            if (w > 0) {
+                EXPECT_TRUE(pixels.count({x, 5}) && pixels.count({x + w - 1, 6}));
+            }
+        }
+    }
+}
+
+}  // namespace
