@@ -50,33 +50,39 @@ void PolishMixingStage::offerArea(const std::string& area, int arrowFrame) {
     clip(std::string(kArrow) + "." + area).pressable = true;
 }
 
-void PolishMixingStage::showPanelOverBackdrop(rt::Clip& panel) {
-    panel.visible = true;
+void PolishMixingStage::zoomInOverBackdrop(rt::Clip& panel) {
     zoom(panel, true);
     rt::Clip& backdrop = clip(kBackdrop);
     backdrop.gotoAndStop(kBackdropOn);
     fadeIn(backdrop);
 }
 
-// The MixingTextPanel on one of its frames, over the backdrop, with its button armed.
-void PolishMixingStage::showTextPanel(int frame, const char* button) {
+rt::Clip& PolishMixingStage::showTextPanel(int frame) {
     rt::Clip& panel = clip(kTextPanel);
     panel.gotoAndStop(frame);
-    showPanelOverBackdrop(panel);
+    panel.visible = true;
+    return panel;
+}
+
+void PolishMixingStage::armButton(const char* button) {
     rt::Clip& armed = clip(button);
     armed.pressable = true;
     armed.childrenPointerEnabled = false;
 }
 
-// The intro panel.
+// The intro panel: it sounds once it shows its intro.
 void PolishMixingStage::funMm1() {
+    rt::Clip& panel = showTextPanel(kIntroText);
     main_.sounds.appearsound();
-    showTextPanel(kIntroText, kIntroButton);
+    zoomInOverBackdrop(panel);
+    armButton(kIntroButton);
 }
 
 // The MixingPanel with the switch and the jar.
 void PolishMixingStage::funMm2() {
-    showPanelOverBackdrop(clip(kPanel));
+    rt::Clip& panel = clip(kPanel);
+    panel.visible = true;
+    zoomInOverBackdrop(panel);
     stepTimer(500, "funMm3");
 }
 
@@ -176,7 +182,8 @@ void PolishMixingStage::offerStart(const BottleCycle& cycle) { offerArea(cycle.s
 void PolishMixingStage::funMm31() {
     main_.sounds.appearsound();
     slide(clip(kShelf), false, kShelfAwayY);
-    showTextPanel(kFinishText, kFinishButton);
+    zoomInOverBackdrop(showTextPanel(kFinishText));
+    armButton(kFinishButton);
 }
 
 }  // namespace care_stages

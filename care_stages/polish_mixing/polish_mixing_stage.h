@@ -87,8 +87,12 @@ private:
 
     void offerTray(double x, int frame);
     void offerArea(const std::string& area, int arrowFrame);
-    void showPanelOverBackdrop(rt::Clip& panel);
-    void showTextPanel(int frame, const char* button);
+    // Zooms a panel in over the backdrop, which fades in.
+    void zoomInOverBackdrop(rt::Clip& panel);
+    // The MixingTextPanel on one of its frames, shown.
+    rt::Clip& showTextPanel(int frame);
+    // A panel button that takes the press itself.
+    void armButton(const char* button);
     void stepTimer(int ms, const std::string& step);
 
     rt::Clip& clip(const std::string& path) const { return main_.at(path); }
