@@ -2,11 +2,47 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
 
 namespace shell {
 
 namespace {
+
+bool isHostCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'; }
+bool isIdCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// "https://" and a host of letters, digits, dots and dashes, an optional port of up to five
+// digits and an optional closing slash; nothing else.
+bool isHttpsServer(const std::string& value) {
+    const std::string scheme = "https://";
+    if (value.rfind(scheme, 0) != 0) return false;
+    size_t i = scheme.size(), hostStart = i;
+    while (i < value.size() && isHostCharacter(value[i])) ++i;
+    if (i == hostStart) return false;
+    if (i < value.size() && value[i] == ':') {
+        size_t portStart = ++i;
+        while (i < value.size() && std::isdigit(static_cast<unsigned char>(value[i]))) ++i;
+        if (i == portStart || i - portStart > 5) return false;
+    }
+    if (i < value.size() && value[i] == '/') ++i;
+    return i == value.size();
+}
+
+// Dot-separated words of letters, digits and underscores, the first starting with a letter.
+bool isApplicationId(const std::string& value) {
+    if (value.empty() || !std::isalpha(static_cast<unsigned char>(value[0]))) return false;
+    bool wordStarted = false;
+    for (char c : value) {
+        if (c == '.') {
+            if (!wordStarted) return false;
+            wordStarted = false;
+        } else if (isIdCharacter(c)) {
+            wordStarted = true;
+        } else {
+            return false;
+        }
+    }
+    return wordStarted;
+}
 
 // Checks and stores one value; gives what is wrong with it, or "".
 using Apply = std::string (*)(Settings&, const std::string&);
@@ -37,15 +73,13 @@ std::string promoServer(Settings& s, const std::string& value) {
         s.data.promoServer.clear();
         return "";
     }
-    static const std::regex kServer(R"(https://[A-Za-z0-9.\-]+(:[0-9]{1,5})?/?)");
-    if (!std::regex_match(value, kServer)) return "is not https and a host such as https://promo.example";
+    if (!isHttpsServer(value)) return "is not https and a host such as https://promo.example";
     s.data.promoServer = value.back() == '/' ? value.substr(0, value.size() - 1) : value;
     return "";
 }
 
 std::string appId(Settings& s, const std::string& value) {
-    static const std::regex kId(R"([A-Za-z][A-Za-z0-9_]*(\.[A-Za-z0-9_]+)*)");
-    if (!std::regex_match(value, kId)) return "is not an application identifier such as com.example.game";
+    if (!isApplicationId(value)) return "is not an application identifier such as com.example.game";
     s.data.appId = value;
     return "";
 }
