@@ -9,7 +9,10 @@ void Scheduler::after(int milliseconds, std::function<void()> callback) {
 }
 
 void Scheduler::setFrameRate(double fps) {
-    fps_ = fps > 0 ? fps : 0;
+    double rate = fps > 0 ? fps : 0;
+    // The same rate again is no change: the ticks keep their phase.
+    if (rate == fps_ && (rate == 0 || nextTick_ >= 0)) return;
+    fps_ = rate;
     if (fps_ > 0)
         scheduleTicksFrom(now_);
     else

@@ -127,3 +127,17 @@ TEST_F(SchedulerTest, NextDueIsTheEarlierOfTimerAndTick) {
 
 }  // namespace
 }  // namespace rttest
+
+namespace {
+
+// Setting the rate it already has is no change: the ticks keep their phase.
+TEST(SchedulerRate, TheSameRateAgainKeepsThePhase) {
+    rt::Scheduler scheduler;
+    scheduler.advanceTo(50000);
+    scheduler.setFrameRate(24);
+    EXPECT_EQ(scheduler.nextTick(), 83333);
+    scheduler.setFrameRate(10);
+    EXPECT_EQ(scheduler.nextTick(), 150000);
+}
+
+}  // namespace
