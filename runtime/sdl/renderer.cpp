@@ -260,9 +260,12 @@ void Renderer::drawText(const std::string& words, const Rect& box, double pixelS
     SDL_SetTextureAlphaMod(text->texture, colour.a);
     // Whole pixels keep the glyphs sharp.
     Point c = box.centre();
-    SDL_Rect dest{int(std::floor(c.x - text->width / 2.0 + 0.5)), int(std::floor(c.y - text->height / 2.0 + 0.5)),
-                  text->width, text->height};
-    SDL_RenderCopy(target_, text->texture, nullptr, &dest);
+    const int left = int(std::floor(c.x - text->width / 2.0 + 0.5)) + text->offset.x;
+    const int top = int(std::floor(c.y - text->height / 2.0 + 0.5)) + text->offset.y;
+    for (const SDL_Rect& piece : text->pieces) {
+        SDL_Rect dest{left + piece.x, top + piece.y, piece.w, piece.h};
+        SDL_RenderCopy(target_, text->texture, &piece, &dest);
+    }
 }
 
 void Renderer::drawPicture(const Clip& clip, const Transform& t, Tint tint) {

@@ -1,13 +1,35 @@
 #include "runtime/sdl/text_cache.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
+
+#include "runtime/sdl/ink_pieces.h"
 
 namespace rt {
 
 namespace {
 constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kOpeningSize = 16;
+
+// The window's colour channels with alpha in the spare byte: ARGB8888 on the usual XRGB8888
+// window. Without a window (an offscreen surface) ARGB8888, which suits the surfaces drawn on.
+Uint32 textFormatFor(SDL_Renderer* target) {
+    SDL_Window* window = SDL_RenderGetWindow(target);
+    int bits = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (window && SDL_PixelFormatEnumToMasks(SDL_GetWindowPixelFormat(window), &bits, &r, &g, &b, &a)) {
+        Uint32 withAlpha = SDL_MasksToPixelFormatEnum(32, r, g, b, ~(r | g | b));
+        if (withAlpha != SDL_PIXELFORMAT_UNKNOWN && SDL_ISPIXELFORMAT_ALPHA(withAlpha)) return withAlpha;
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 }  // namespace
 
 std::string defaultFontPath() {
@@ -16,7 +38,7 @@ std::string defaultFontPath() {
 }
 
 TextCache::TextCache(SDL_Renderer* target, Trace& trace, const std::string& fontPath, std::size_t limit)
-    : target_(target), trace_(trace), limit_(std::max<std::size_t>(limit, 1)) {
+    : target_(target), format_(textFormatFor(target)), trace_(trace), limit_(std::max<std::size_t>(limit, 1)) {
     if (TTF_Init() != 0) {
         trace_.line(std::string("text is not drawn: the font library did not start: ") + TTF_GetError());
         return;
@@ -70,18 +92,29 @@ void TextCache::evictOldest() {
 TextCache::Text TextCache::render(const std::string& text, int pixelSize, SDL_Color colour) {
     if (pixelSize != fontSize_ && TTF_SetFontSize(font_, pixelSize) == 0) fontSize_ = pixelSize;
     colour.a = 255;
-    SDL_Surface* surface = text.find('\n') == std::string::npos
-                               ? TTF_RenderUTF8_Blended(font_, text.c_str(), colour)
-                               : TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), colour, 0);
+    Surface laidOut(text.find('\n') == std::string::npos ? TTF_RenderUTF8_Blended(font_, text.c_str(), colour)
+                                                          : TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), colour, 0));
     // A failure is kept in the cache as an empty entry, so it is traced once, not every frame.
-    if (!surface) {
+    if (!laidOut) {
         trace_.line("cannot draw the text '" + text + "': " + TTF_GetError());
         return {};
     }
-    Text made{SDL_CreateTextureFromSurface(target_, surface), surface->w, surface->h};
-    SDL_FreeSurface(surface);
-    if (!made.texture) {
+    Surface surface(SDL_ConvertSurfaceFormat(laidOut.get(), format_, 0));
+    if (!surface) {
         trace_.line("cannot draw the text '" + text + "': " + SDL_GetError());
+        return {};
+    }
+    Text made{nullptr, surface->w, surface->h, {}, inkPieces(*surface)};
+    if (made.pieces.empty()) return made;  // only spaces
+    SDL_Rect ink = made.pieces.front();
+    for (const SDL_Rect& piece : made.pieces) SDL_UnionRect(&ink, &piece, &ink);
+    made.offset = {ink.x, ink.y};
+    for (SDL_Rect& piece : made.pieces) piece.x -= ink.x, piece.y -= ink.y;
+    made.texture = SDL_CreateTexture(target_, format_, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h);
+    const auto* inkStart = static_cast<const uint8_t*>(surface->pixels) + ink.y * surface->pitch + ink.x * 4;
+    if (!made.texture || SDL_UpdateTexture(made.texture, nullptr, inkStart, surface->pitch) != 0) {
+        trace_.line("cannot draw the text '" + text + "': " + SDL_GetError());
+        if (made.texture) SDL_DestroyTexture(made.texture);
         return {};
     }
     SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/trace.h"
 
@@ -18,13 +19,18 @@ std::string defaultFontPath();
 
 // Rendered text as textures, by (text, pixel size, colour). The colour is rendered into the
 // texture rather than applied by colour modulation, which would take the software renderer off
-// its fast blit (about seven times slower); alpha is left to the caller's alpha modulation. The
-// cache holds at most `limit` textures and lets the least recently used go first.
+// its fast blit (about seven times slower); alpha is left to the caller's alpha modulation. A
+// texture holds only the box around the ink, in a format whose colours lie where the window's
+// do (again the software renderer's fast blit), and comes with the pieces of it worth drawing
+// (see inkPieces). The cache holds at most `limit` textures and lets the least recently used go
+// first.
 class TextCache {
 public:
     struct Text {
-        SDL_Texture* texture = nullptr;  // null: this text could not be rendered
-        int width = 0, height = 0;
+        SDL_Texture* texture = nullptr;  // null: nothing to draw (no ink, or it could not be rendered)
+        int width = 0, height = 0;       // the text as laid out, which is what gets placed
+        SDL_Point offset{};              // where the texture lies in that layout
+        std::vector<SDL_Rect> pieces;    // the parts of the texture that hold ink
     };
 
     // A font that cannot be opened writes one trace line, and no text is drawn.
@@ -78,6 +84,7 @@ private:
     void evictOldest();
 
     SDL_Renderer* target_;
+    Uint32 format_;
     Trace& trace_;
     std::size_t limit_;
     bool ttfStarted_ = false;

@@ -1,5 +1,7 @@
 #include <SDL.h>
+#include <SDL_ttf.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -8,6 +10,7 @@
 
 #include "fixture.h"
 #include "runtime/sdl/screenshot.h"
+#include "runtime/sdl/text_cache.h"
 
 namespace rttest {
 namespace {
@@ -181,6 +184,52 @@ TEST_F(RenderTest, DynamicTextShowsTheClipsText) {
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 100; ++x) left += pixelAt(shown.get(), x, y).r < 128;
     EXPECT_NEAR(double(left) / dark, 0.5, 0.15);
+}
+
+// Text is drawn as the pieces of its texture that hold ink: the same pixels as the whole
+// rendered text blended in where the label centres it, for one line and for several.
+TEST_F(RenderTest, TextLooksAsTheWholeRenderedTextBlendedIn) {
+    struct Label {
+        const char* words;
+        rt::Rect box;
+    };
+    const Label labels[] = {{"Nail Salon, yes", rt::Rect::of(100, 50, 600, 100)},
+                            {"two\nlines", rt::Rect::of(150, 250, 500, 200)}};
+    const SDL_Color ink{216, 27, 96, 255};
+    std::vector<rt::Shape> art{rt::rect(0, 0, 800, 480, rt::rgb(0xfde4ec))};
+    for (const Label& l : labels)
+        art.push_back(rt::label(l.box.left, l.box.top, l.box.width(), l.box.height(), l.words, 40, rt::rgb(0xd81b60)));
+    scene(art);
+    rt::SurfacePtr drawn = draw();
+    if (trace.contains("text is not drawn")) GTEST_SKIP() << "no font on this machine";
+    ASSERT_TRUE(drawn);
+
+    rt::SurfacePtr expected(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGB888));
+    SDL_FillRect(expected.get(), nullptr, SDL_MapRGB(expected->format, 0xfd, 0xe4, 0xec));
+    ASSERT_EQ(TTF_Init(), 0);
+    TTF_Font* font = TTF_OpenFont(rt::defaultFontPath().c_str(), 40);
+    ASSERT_NE(font, nullptr);
+    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+    for (const Label& l : labels) {
+        rt::SurfacePtr text(std::string(l.words).find('\n') == std::string::npos
+                                ? TTF_RenderUTF8_Blended(font, l.words, ink)
+                                : TTF_RenderUTF8_Blended_Wrapped(font, l.words, ink, 0));
+        ASSERT_TRUE(text);
+        rt::Point c = l.box.centre();
+        SDL_Rect at{int(std::floor(c.x - text->w / 2.0 + 0.5)), int(std::floor(c.y - text->h / 2.0 + 0.5)), 0, 0};
+        SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(text.get(), nullptr, expected.get(), &at);
+    }
+    TTF_CloseFont(font);
+    TTF_Quit();
+
+    int differing = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 800; ++x) {
+            rt::Color a = pixelAt(drawn.get(), x, y), b = pixelAt(expected.get(), x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(RenderTest, MissingFontWritesOneLineAndStillDrawsTheShapes) {
