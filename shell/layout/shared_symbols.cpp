@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "shell/layout/button_art.h"
 #include "shell/layout/palette.h"
@@ -44,7 +45,12 @@ void addToggle(rt::SymbolLibrary& symbols, const std::string& name, const char* 
     symbols.add(toggle);
 }
 
-rt::Symbol moreGamesButton() { return stillSymbol("MoreGamesButton", buttonArt(110, 44, "More games", kLilac, 16)); }
+// Drawn a little right of its origin: the LevelSelectScreen puts it at x 38, close to the edge.
+rt::Symbol moreGamesButton() {
+    std::vector<rt::Shape> art = buttonArt(100, 44, "More games", kLilac, 15);
+    for (rt::Shape& shape : art) shape.x += 16;
+    return stillSymbol("MoreGamesButton", std::move(art));
+}
 
 // The mask transition: an iris that closes over the screen and opens again, then rests.
 rt::Symbol maskTransition() {
