@@ -59,6 +59,11 @@ void Renderer::useColour(SDL_Color c) {
 
 void Renderer::fillRects(const SDL_Rect* rects, int count, SDL_Color colour) {
     if (count <= 0 || colour.a == 0) return;
+    if (pass_ == Pass::Occlude) {
+        if (colour.a == 255) coverage_.add(rects, count);
+        paintLog_.fill(rects, count, colour);
+        return;
+    }
     useColour(colour);
     // Only opaque fills take SDL's streaming path; blending goes pixel by pixel wherever it starts.
     if (softwareTarget_ && colour.a == 255) {
@@ -77,6 +82,11 @@ void Renderer::fillRect(const Rect& r, SDL_Color colour) {
     // Cut to the stage here rather than by the clip, so that the fill starts where it was cut.
     SDL_Rect pixels = pixelsOf(r), shown;
     if (SDL_IntersectRect(&pixels, &stagePixels_, &shown)) fillPixels(shown, colour);
+}
+
+void Renderer::fillBackground(SDL_Color colour) {
+    coverage_.uncovered(background_);
+    fillRects(background_.data(), int(background_.size()), colour);
 }
 
 void Renderer::fillBars(int width, int height) {
@@ -98,15 +108,22 @@ bool Renderer::render(const Stage& stage, const Letterbox& view, const OverlaySo
 
     SDL_RenderSetClipRect(target_, nullptr);
     // Every pixel is drawn each frame, by the bars or the stage, so there is no clear.
+    pass_ = Pass::Draw;
     fillBars(frame.width, frame.height);
     if (stagePixels_.w > 0 && stagePixels_.h > 0) {
         SDL_RenderSetClipRect(target_, &stagePixels_);
-        if (cover_ < 0) fillPixels(stagePixels_, shade(options_.background, 1, 1));
-        if (stage.hasRoot()) {
+        const SDL_Color background = cover_ < 0 ? shade(options_.background, 1, 1) : coverColour_;
+        coverage_.reset(stagePixels_);
+        paintLog_.reset(stagePixels_, background);
+        grounds_.clear();
+        for (Pass pass : {Pass::Occlude, Pass::Draw}) {
+            pass_ = pass;
+            if (pass == Pass::Draw) fillBackground(background);
             index_ = 0;
-            walk(stage.root(), view.transform(), Tint{}, Pass::Draw);
+            textIndex_ = 0;
+            if (stage.hasRoot()) walk(stage.root(), view.transform(), Tint{});
+            drawOverlays(view);
         }
-        drawOverlays(view);
         SDL_RenderSetClipRect(target_, nullptr);
     }
     pictures_.sweep();
@@ -117,9 +134,10 @@ bool Renderer::render(const Stage& stage, const Letterbox& view, const OverlaySo
 bool Renderer::lookChanged(const Stage& stage, const FrameLook& frame, const OverlaySource* overlay) {
     look_.clear();
     picturesNow_.clear();
+    pass_ = Pass::Survey;
     cover_ = -1;
     index_ = 0;
-    if (stage.hasRoot()) walk(stage.root(), frame.view.transform(), Tint{}, Pass::Survey);
+    if (stage.hasRoot()) walk(stage.root(), frame.view.transform(), Tint{});
     boxes_.clear();
     if (overlay) boxes_ = overlay->overlays();
     auto sameBox = [](const OverlaySource::Box& a, const OverlaySource::Box& b) {
@@ -138,13 +156,13 @@ bool Renderer::lookChanged(const Stage& stage, const FrameLook& frame, const Ove
     return true;
 }
 
-void Renderer::walk(const Clip& clip, const Transform& parent, Tint tint, Pass pass) {
+void Renderer::walk(const Clip& clip, const Transform& parent, Tint tint) {
     if (!clip.visible) return;
     Tint own{tint.alpha * unitClamp(clip.alpha), tint.keep * (1 - unitClamp(clip.brightness))};
     if (own.alpha <= 0) return;  // nothing inside can show through
     Transform t = parent.then(Transform{clip.x, clip.y, clip.scaleX, clip.scaleY});
     if (!finite(t)) return;
-    if (pass == Pass::Survey) {
+    if (pass_ == Pass::Survey) {
         look_.push_back({&clip.symbol(), clip.currentFrame(), t.tx, t.ty, t.sx, t.sy, own,
                          clip.text.empty() ? 0 : std::hash<std::string>{}(clip.text), clip.picture.get()});
         if (clip.picture) picturesNow_.push_back(clip.picture);
@@ -155,19 +173,22 @@ void Renderer::walk(const Clip& clip, const Transform& parent, Tint tint, Pass p
     for (const ArtSpan& span : clip.symbol().art) {
         if (frame < span.first || frame > span.last) continue;
         for (const Shape& shape : span.shapes) {
-            if (pass == Pass::Survey) {
-                if (coversStage(shape, t, own)) cover_ = index_;
+            if (pass_ == Pass::Survey) {
+                if (coversStage(shape, t, own)) {
+                    cover_ = index_;
+                    coverColour_ = shade(shape.fill, own.alpha, own.keep);
+                }
             } else if (index_ >= cover_) {
-                drawShape(shape, clip, t, own);
+                drawShape(shape, clip, t, own, index_ == cover_);
             }
             ++index_;
         }
     }
     if (clip.picture) {
-        if (pass == Pass::Draw && index_ >= cover_) drawPicture(clip, t, own);
+        if (pass_ != Pass::Survey && index_ >= cover_) drawPicture(clip, t, own);
         ++index_;
     }
-    for (const ClipPtr& child : clip.children()) walk(*child, t, own, pass);
+    for (const ClipPtr& child : clip.children()) walk(*child, t, own);
 }
 
 bool Renderer::coversStage(const Shape& shape, const Transform& t, Tint tint) const {
@@ -175,10 +196,10 @@ bool Renderer::coversStage(const Shape& shape, const Transform& t, Tint tint) co
            contains(pixelsOf(t.apply(shape.box())), stagePixels_);
 }
 
-void Renderer::drawShape(const Shape& shape, const Clip& clip, const Transform& t, Tint tint) {
+void Renderer::drawShape(const Shape& shape, const Clip& clip, const Transform& t, Tint tint, bool isBackground) {
     switch (shape.kind) {
         case Shape::Kind::Rect:
-            drawRect(shape, t, tint);
+            drawRect(shape, t, tint, isBackground);
             break;
         case Shape::Kind::RoundRect:
         case Shape::Kind::Ellipse:
@@ -194,10 +215,10 @@ void Renderer::drawShape(const Shape& shape, const Clip& clip, const Transform& 
     }
 }
 
-void Renderer::drawRect(const Shape& shape, const Transform& t, Tint tint) {
+void Renderer::drawRect(const Shape& shape, const Transform& t, Tint tint, bool isBackground) {
     Rect box = t.apply(shape.box());
     if (box.empty) return;
-    if (shape.filled) fillRect(box, shade(shape.fill, tint.alpha, tint.keep));
+    if (shape.filled && !isBackground) fillRect(box, shade(shape.fill, tint.alpha, tint.keep));
     if (shape.strokeWidth <= 0) return;
     // The outline is centred on the edge, as four bands that do not overlap.
     double wx = shape.strokeWidth * std::abs(t.sx), wy = shape.strokeWidth * std::abs(t.sy);
@@ -255,23 +276,58 @@ void Renderer::buildOutline(const Shape& shape, const Transform& t) {
 
 void Renderer::drawText(const std::string& words, const Rect& box, double pixelSize, SDL_Color colour) {
     if (words.empty() || colour.a == 0 || box.empty) return;
-    const TextCache::Text* text = texts_.find(words, int(std::lround(pixelSize)), colour);
-    if (!text) return;
-    SDL_SetTextureAlphaMod(text->texture, colour.a);
+    const int size = int(std::lround(pixelSize));
+    const TextCache::Text* text = texts_.find(words, size, colour);
+    // Both passes meet the same texts, so each text's ground is found by its place in the frame.
+    std::optional<SDL_Color> ground;
+    if (pass_ == Pass::Draw && textIndex_ < grounds_.size()) ground = grounds_[textIndex_++];
+    if (!text) {
+        if (pass_ == Pass::Occlude) grounds_.push_back(std::nullopt);
+        return;
+    }
     // Whole pixels keep the glyphs sharp.
     Point c = box.centre();
-    const int left = int(std::floor(c.x - text->width / 2.0 + 0.5)) + text->offset.x;
-    const int top = int(std::floor(c.y - text->height / 2.0 + 0.5)) + text->offset.y;
+    const SDL_Point at{int(std::floor(c.x - text->width / 2.0 + 0.5)) + text->ink.x,
+                       int(std::floor(c.y - text->height / 2.0 + 0.5)) + text->ink.y};
+    if (pass_ == Pass::Occlude) {
+        noteText(*text, at, colour);
+        return;
+    }
+    if (ground) {
+        // Laid on its ground, the whole box is drawn in one copy; the background left it out,
+        // so a text that cannot be drawn so leaves its ground there.
+        SDL_Rect dest{at.x, at.y, text->ink.w, text->ink.h};
+        text = texts_.find(words, size, colour, ground);
+        if (text)
+            SDL_RenderCopy(target_, text->texture, nullptr, &dest);
+        else
+            fillPixels(dest, *ground);
+        return;
+    }
+    SDL_SetTextureAlphaMod(text->texture, colour.a);
     for (const SDL_Rect& piece : text->pieces) {
-        SDL_Rect dest{left + piece.x, top + piece.y, piece.w, piece.h};
+        SDL_Rect dest{at.x + piece.x, at.y + piece.y, piece.w, piece.h};
         SDL_RenderCopy(target_, text->texture, &piece, &dest);
     }
 }
 
+void Renderer::noteText(const TextCache::Text& text, SDL_Point at, SDL_Color colour) {
+    const SDL_Rect box{at.x, at.y, text.ink.w, text.ink.h};
+    std::optional<SDL_Color> ground;
+    if (colour.a == 255) ground = paintLog_.solidUnder(box);
+    grounds_.push_back(ground);
+    if (ground) coverage_.add(&box, 1);  // laid on its ground, the text is an opaque box
+    paintLog_.unknown(box);
+}
+
 void Renderer::drawPicture(const Clip& clip, const Transform& t, Tint tint) {
+    SDL_Rect dest = pixelsOf(t.apply(Rect::of(0, 0, clip.picture->width, clip.picture->height)));
+    if (pass_ == Pass::Occlude) {
+        paintLog_.unknown(dest);
+        return;
+    }
     SDL_Texture* texture = pictures_.texture(clip.picture);
     if (!texture) return;
-    SDL_Rect dest = pixelsOf(t.apply(Rect::of(0, 0, clip.picture->width, clip.picture->height)));
     int flip = (t.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.sy < 0 ? SDL_FLIP_VERTICAL : 0);
     auto copy = [&](SDL_Texture* source) {
         // A flip takes the software renderer's slow path, so only a flipped picture goes there.

@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/art.h"
+#include "runtime/sdl/coverage.h"
 #include "runtime/sdl/letterbox.h"
+#include "runtime/sdl/paint_log.h"
 #include "runtime/sdl/picture_cache.h"
 #include "runtime/sdl/scanline.h"
 #include "runtime/sdl/span_cache.h"
@@ -29,8 +32,12 @@ struct RendererOptions {
 // order (a clip's own art, then its picture, then its children), hidden clips and everything in
 // them left out, alpha and brightness multiplied down the tree, positions and scales composed
 // down the tree. Shapes are filled as row spans (see ScanlineFill), which the software renderer
-// draws as fast as it fills rectangles. The renderer keeps its textures between frames, so it
-// serves one SDL renderer for as long as that lives.
+// draws as fast as it fills rectangles; the spans of shapes that stay put are kept between
+// frames (see SpanCache). Drawing leaves out the stage's background wherever opaque paint comes
+// over it (see Coverage), and lays each text that sits on one solid colour on that colour ahead
+// of time, so that it is copied rather than blended (see PaintLog); neither changes a pixel of
+// the frame. The renderer keeps its textures between frames, so it serves one SDL renderer for
+// as long as that lives.
 class Renderer {
 public:
     Renderer(SDL_Renderer* target, Trace& trace, RendererOptions options = {});
@@ -57,10 +64,11 @@ private:
         double keep = 1;
         bool operator==(const Tint&) const = default;
     };
-    // A frame walks the display list twice. The survey notes what decides each clip's look and
-    // finds the last opaque rectangle that covers the whole stage; the draw, when the look has
-    // changed, starts at that rectangle (nothing before it could show).
-    enum class Pass { Survey, Draw };
+    // The survey notes what decides each clip's look and finds the last opaque rectangle that
+    // covers the whole stage: its fill is the stage's background, and nothing before it could
+    // show. When the look has changed, the occlusion pass notes where the opaque fills after it
+    // go, the background is filled where they leave it, and the draw pass draws from there on.
+    enum class Pass { Survey, Occlude, Draw };
     // What decides one shown clip's drawing, all its ancestors' effects included.
     struct ClipLook {
         const Symbol* symbol;
@@ -77,17 +85,19 @@ private:
         bool operator==(const FrameLook&) const = default;
     };
 
-    void walk(const Clip& clip, const Transform& parent, Tint tint, Pass pass);
+    void walk(const Clip& clip, const Transform& parent, Tint tint);
     bool coversStage(const Shape& shape, const Transform& t, Tint tint) const;
-    void drawShape(const Shape& shape, const Clip& clip, const Transform& t, Tint tint);
-    void drawRect(const Shape& shape, const Transform& t, Tint tint);
+    void drawShape(const Shape& shape, const Clip& clip, const Transform& t, Tint tint, bool isBackground);
+    void drawRect(const Shape& shape, const Transform& t, Tint tint, bool isBackground);
     void drawOutline(const Shape& shape, const Transform& t, Tint tint);
     void buildOutline(const Shape& shape, const Transform& t);
     void drawText(const std::string& words, const Rect& box, double pixelSize, SDL_Color colour);
+    void noteText(const TextCache::Text& text, SDL_Point at, SDL_Color colour);
     void drawPicture(const Clip& clip, const Transform& t, Tint tint);
     void drawOverlays(const Letterbox& view);
     bool lookChanged(const Stage& stage, const FrameLook& frame, const OverlaySource* overlay);
     void fillBars(int width, int height);
+    void fillBackground(SDL_Color colour);
 
     void fillRects(const SDL_Rect* rects, int count, SDL_Color colour);
     void fillRect(const Rect& r, SDL_Color colour);
@@ -100,8 +110,16 @@ private:
     TextCache texts_;
     PictureCache pictures_;
     SDL_Rect stagePixels_{};  // where this frame's stage lies on the output
-    long cover_ = 0;          // the draw pass starts at this shape or picture
-    long index_ = 0;          // shapes and pictures met so far in this pass
+    Pass pass_ = Pass::Survey;
+    long cover_ = 0;            // the draw pass starts at this shape or picture
+    SDL_Color coverColour_{};   // its fill, the background
+    long index_ = 0;            // shapes and pictures met so far in this pass
+    Coverage coverage_;         // where the opaque paint after the background goes
+    PaintLog paintLog_;         // what lies where, for the texts
+    // The solid colour under each text of the frame, when there is one, in drawing order.
+    std::vector<std::optional<SDL_Color>> grounds_;
+    std::size_t textIndex_ = 0;  // texts met so far in the draw pass
+    SpanCache spanCache_;
     // The look of the last frame drawn and of this one; the pictures it showed are held so that
     // none of their addresses can be taken by a new picture while they are compared.
     bool drawn_ = false;
@@ -110,10 +128,9 @@ private:
     std::vector<OverlaySource::Box> boxes_, lastBoxes_;
     std::vector<PicturePtr> picturesNow_, picturesDrawn_;
     // Working buffers, kept so that a frame allocates nothing once they have grown.
-    SpanCache spanCache_;
     std::vector<Point> outline_, outer_, inner_;
     ScanlineFill fill_;
-    std::vector<SDL_Rect> cut_;
+    std::vector<SDL_Rect> cut_, background_;
 };
 
 }  // namespace rt

@@ -26,6 +26,15 @@ Uint32 textFormatFor(SDL_Renderer* target) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+Uint32 withoutAlpha(Uint32 format) {
+    int bits = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    SDL_PixelFormatEnumToMasks(format, &bits, &r, &g, &b, &a);
+    return SDL_MasksToPixelFormatEnum(32, r, g, b, 0);
+}
+
+uint64_t rgbOf(SDL_Color c) { return uint64_t(c.r) << 16 | uint64_t(c.g) << 8 | c.b; }
+
 struct SurfaceFree {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
@@ -38,7 +47,11 @@ std::string defaultFontPath() {
 }
 
 TextCache::TextCache(SDL_Renderer* target, Trace& trace, const std::string& fontPath, std::size_t limit)
-    : target_(target), format_(textFormatFor(target)), trace_(trace), limit_(std::max<std::size_t>(limit, 1)) {
+    : target_(target),
+      format_(textFormatFor(target)),
+      opaqueFormat_(withoutAlpha(format_)),
+      trace_(trace),
+      limit_(std::max<std::size_t>(limit, 1)) {
     if (TTF_Init() != 0) {
         trace_.line(std::string("text is not drawn: the font library did not start: ") + TTF_GetError());
         return;
@@ -65,14 +78,15 @@ void TextCache::forgetTextures() {
     entries_.clear();
 }
 
-const TextCache::Text* TextCache::find(std::string_view text, int pixelSize, SDL_Color colour) {
+const TextCache::Text* TextCache::find(std::string_view text, int pixelSize, SDL_Color colour,
+                                       std::optional<SDL_Color> ground) {
     if (!font_ || text.empty() || pixelSize < 1) return nullptr;
     pixelSize = std::min(pixelSize, kMaxPixelSize);
-    const uint64_t look = uint64_t(pixelSize) << 24 | uint64_t(colour.r) << 16 | uint64_t(colour.g) << 8 | colour.b;
+    const uint64_t look = uint64_t(pixelSize) << 50 | (ground ? 1ULL << 49 | rgbOf(*ground) << 24 : 0) | rgbOf(colour);
     auto found = entries_.find(KeyView{text, look});
     if (found == entries_.end()) {
         std::string owned(text);
-        Text made = render(owned, pixelSize, colour);
+        Text made = render(owned, pixelSize, colour, ground);
         found = entries_.emplace(Key{std::move(owned), look}, Entry{made, 0}).first;
         found->second.lastUsed = ++useClock_;
         if (entries_.size() > limit_) evictOldest();
@@ -89,7 +103,8 @@ void TextCache::evictOldest() {
     entries_.erase(oldest);
 }
 
-TextCache::Text TextCache::render(const std::string& text, int pixelSize, SDL_Color colour) {
+TextCache::Text TextCache::render(const std::string& text, int pixelSize, SDL_Color colour,
+                                  std::optional<SDL_Color> ground) {
     if (pixelSize != fontSize_ && TTF_SetFontSize(font_, pixelSize) == 0) fontSize_ = pixelSize;
     colour.a = 255;
     Surface laidOut(text.find('\n') == std::string::npos ? TTF_RenderUTF8_Blended(font_, text.c_str(), colour)
@@ -106,18 +121,31 @@ TextCache::Text TextCache::render(const std::string& text, int pixelSize, SDL_Co
     }
     Text made{nullptr, surface->w, surface->h, {}, inkPieces(*surface)};
     if (made.pieces.empty()) return made;  // only spaces
-    SDL_Rect ink = made.pieces.front();
+    SDL_Rect& ink = made.ink;
+    ink = made.pieces.front();
     for (const SDL_Rect& piece : made.pieces) SDL_UnionRect(&ink, &piece, &ink);
-    made.offset = {ink.x, ink.y};
     for (SDL_Rect& piece : made.pieces) piece.x -= ink.x, piece.y -= ink.y;
-    made.texture = SDL_CreateTexture(target_, format_, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h);
-    const auto* inkStart = static_cast<const uint8_t*>(surface->pixels) + ink.y * surface->pitch + ink.x * 4;
-    if (!made.texture || SDL_UpdateTexture(made.texture, nullptr, inkStart, surface->pitch) != 0) {
+    // On a ground: the text blended onto it here as the software renderer would blend it there.
+    Surface onGround;
+    if (ground) {
+        onGround.reset(SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, opaqueFormat_));
+        if (onGround) {
+            SDL_FillRect(onGround.get(), nullptr, SDL_MapRGB(onGround->format, ground->r, ground->g, ground->b));
+            SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+            SDL_Rect from = ink;
+            SDL_BlitSurface(surface.get(), &from, onGround.get(), nullptr);
+        }
+    }
+    const SDL_Surface* source = ground ? onGround.get() : surface.get();
+    if (source) made.texture = SDL_CreateTexture(target_, source->format->format, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h);
+    const int offset = ground ? 0 : ink.y * surface->pitch + ink.x * 4;
+    if (!made.texture ||
+        SDL_UpdateTexture(made.texture, nullptr, static_cast<const uint8_t*>(source->pixels) + offset, source->pitch) != 0) {
         trace_.line("cannot draw the text '" + text + "': " + SDL_GetError());
         if (made.texture) SDL_DestroyTexture(made.texture);
         return {};
     }
-    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(made.texture, ground ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return made;
 }
 

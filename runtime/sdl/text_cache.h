@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,19 +18,20 @@ namespace rt {
 // The font file text is drawn with: NAILSALON_FONT when set, else DejaVu Sans.
 std::string defaultFontPath();
 
-// Rendered text as textures, by (text, pixel size, colour). The colour is rendered into the
-// texture rather than applied by colour modulation, which would take the software renderer off
-// its fast blit (about seven times slower); alpha is left to the caller's alpha modulation. A
-// texture holds only the box around the ink, in a format whose colours lie where the window's
+// Rendered text as textures, by (text, pixel size, colour, ground). The colour is rendered into
+// the texture rather than applied by colour modulation, which would take the software renderer
+// off its fast blit (about seven times slower); alpha is left to the caller's alpha modulation.
+// A texture holds only the box around the ink, in a format whose colours lie where the window's
 // do (again the software renderer's fast blit), and comes with the pieces of it worth drawing
-// (see inkPieces). The cache holds at most `limit` textures and lets the least recently used go
-// first.
+// (see inkPieces). Text to be drawn on a known solid colour, its ground, can be had already laid
+// on it: an opaque texture, copied instead of blended. The cache holds at most `limit` textures
+// and lets the least recently used go first.
 class TextCache {
 public:
     struct Text {
         SDL_Texture* texture = nullptr;  // null: nothing to draw (no ink, or it could not be rendered)
         int width = 0, height = 0;       // the text as laid out, which is what gets placed
-        SDL_Point offset{};              // where the texture lies in that layout
+        SDL_Rect ink{};                  // where the texture lies in that layout, and its size
         std::vector<SDL_Rect> pieces;    // the parts of the texture that hold ink
     };
 
@@ -40,9 +42,11 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     bool hasFont() const { return font_ != nullptr; }
-    // The text at a pixel size in an opaque colour (its alpha is ignored); null when there is no
-    // font or nothing to draw. Lines break at '\n' and are centred on each other.
-    const Text* find(std::string_view text, int pixelSize, SDL_Color colour);
+    // The text at a pixel size in an opaque colour (its alpha is ignored), on a ground colour
+    // when one is given; null when there is no font or nothing to draw. Lines break at '\n' and
+    // are centred on each other.
+    const Text* find(std::string_view text, int pixelSize, SDL_Color colour,
+                     std::optional<SDL_Color> ground = std::nullopt);
     // Textures are lost with a reset device; they are made again when next asked for.
     void forgetTextures();
     std::size_t size() const { return entries_.size(); }
@@ -50,7 +54,8 @@ public:
     static constexpr int kMaxPixelSize = 512;
 
 private:
-    // Size and colour packed in one number: the size below 2^24, the colour's red, green, blue.
+    // Size, colour and ground packed in one number: the size from bit 50, a flag for a ground at
+    // bit 49, the ground's red, green, blue from bit 24, the colour's below.
     struct Key {
         std::string text;
         uint64_t look;
@@ -80,11 +85,12 @@ private:
         uint64_t lastUsed = 0;
     };
 
-    Text render(const std::string& text, int pixelSize, SDL_Color colour);
+    Text render(const std::string& text, int pixelSize, SDL_Color colour, std::optional<SDL_Color> ground);
     void evictOldest();
 
     SDL_Renderer* target_;
-    Uint32 format_;
+    Uint32 format_;        // text with alpha
+    Uint32 opaqueFormat_;  // text laid on its ground
     Trace& trace_;
     std::size_t limit_;
     bool ttfStarted_ = false;

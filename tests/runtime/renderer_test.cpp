@@ -186,51 +186,127 @@ TEST_F(RenderTest, DynamicTextShowsTheClipsText) {
     EXPECT_NEAR(double(left) / dark, 0.5, 0.15);
 }
 
-// Text is drawn as the pieces of its texture that hold ink: the same pixels as the whole
-// rendered text blended in where the label centres it, for one line and for several.
-TEST_F(RenderTest, TextLooksAsTheWholeRenderedTextBlendedIn) {
-    struct Label {
-        const char* words;
-        rt::Rect box;
-    };
-    const Label labels[] = {{"Nail Salon, yes", rt::Rect::of(100, 50, 600, 100)},
-                            {"two\nlines", rt::Rect::of(150, 250, 500, 200)}};
-    const SDL_Color ink{216, 27, 96, 255};
-    std::vector<rt::Shape> art{rt::rect(0, 0, 800, 480, rt::rgb(0xfde4ec))};
-    for (const Label& l : labels)
-        art.push_back(rt::label(l.box.left, l.box.top, l.box.width(), l.box.height(), l.words, 40, rt::rgb(0xd81b60)));
-    scene(art);
-    rt::SurfacePtr drawn = draw();
-    if (trace.contains("text is not drawn")) GTEST_SKIP() << "no font on this machine";
-    ASSERT_TRUE(drawn);
-
-    rt::SurfacePtr expected(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGB888));
-    SDL_FillRect(expected.get(), nullptr, SDL_MapRGB(expected->format, 0xfd, 0xe4, 0xec));
-    ASSERT_EQ(TTF_Init(), 0);
-    TTF_Font* font = TTF_OpenFont(rt::defaultFontPath().c_str(), 40);
-    ASSERT_NE(font, nullptr);
-    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-    for (const Label& l : labels) {
-        rt::SurfacePtr text(std::string(l.words).find('\n') == std::string::npos
-                                ? TTF_RenderUTF8_Blended(font, l.words, ink)
-                                : TTF_RenderUTF8_Blended_Wrapped(font, l.words, ink, 0));
-        ASSERT_TRUE(text);
-        rt::Point c = l.box.centre();
-        SDL_Rect at{int(std::floor(c.x - text->w / 2.0 + 0.5)), int(std::floor(c.y - text->h / 2.0 + 0.5)), 0, 0};
-        SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(text.get(), nullptr, expected.get(), &at);
+// The plain way to paint rectangles, outlines and labels: every shape in order, over the whole
+// of its area, text blended in from its whole rendered surface.
+class PlainPainter {
+public:
+    PlainPainter()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGB888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface.get())) {
+        TTF_Init();
+        font_ = TTF_OpenFont(rt::defaultFontPath().c_str(), 16);
+        if (font_) TTF_SetFontWrappedAlign(font_, TTF_WRAPPED_ALIGN_CENTER);
     }
-    TTF_CloseFont(font);
-    TTF_Quit();
+    ~PlainPainter() {
+        if (font_) TTF_CloseFont(font_);
+        TTF_Quit();
+        SDL_DestroyRenderer(renderer_);
+    }
+    bool hasFont() const { return font_ != nullptr; }
 
+    void paint(const std::vector<rt::Shape>& shapes) {
+        fill({0, 0, 800, 480}, kWhite);
+        for (const rt::Shape& s : shapes) {
+            const SDL_Rect box{int(s.x), int(s.y), int(s.w), int(s.h)};
+            if (s.kind == rt::Shape::Kind::Text) {
+                text(s, box);
+                continue;
+            }
+            if (s.filled) fill(box, s.fill);
+            if (s.strokeWidth <= 0) continue;
+            const int w = int(s.strokeWidth), half = w / 2;
+            fill({box.x - half, box.y - half, box.w + w, w}, s.stroke);
+            fill({box.x - half, box.y + box.h - half, box.w + w, w}, s.stroke);
+            fill({box.x - half, box.y + half, w, box.h - w}, s.stroke);
+            fill({box.x + box.w - half, box.y + half, w, box.h - w}, s.stroke);
+        }
+        SDL_RenderPresent(renderer_);
+    }
+    rt::SurfacePtr surface;
+
+private:
+    void fill(const SDL_Rect& r, rt::Color c) {
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &r);
+    }
+    void text(const rt::Shape& s, const SDL_Rect& box) {
+        TTF_SetFontSize(font_, int(s.fontSize));
+        const SDL_Color ink{s.fill.r, s.fill.g, s.fill.b, 255};
+        rt::SurfacePtr rendered(s.text.find('\n') == std::string::npos
+                                    ? TTF_RenderUTF8_Blended(font_, s.text.c_str(), ink)
+                                    : TTF_RenderUTF8_Blended_Wrapped(font_, s.text.c_str(), ink, 0));
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, rendered.get());
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(texture, s.fill.a);
+        const double cx = box.x + box.w / 2.0, cy = box.y + box.h / 2.0;
+        SDL_Rect at{int(std::floor(cx - rendered->w / 2.0 + 0.5)), int(std::floor(cy - rendered->h / 2.0 + 0.5)),
+                    rendered->w, rendered->h};
+        SDL_RenderCopy(renderer_, texture, nullptr, &at);
+        SDL_DestroyTexture(texture);
+    }
+    SDL_Renderer* renderer_;
+    TTF_Font* font_ = nullptr;
+};
+
+struct PaintCase {
+    const char* name;
+    std::vector<rt::Shape> shapes;
+};
+void PrintTo(const PaintCase& c, std::ostream* os) { *os << c.name; }
+
+class PaintsAsInOrder : public RenderTest, public ::testing::WithParamInterface<PaintCase> {};
+
+// The renderer leaves out what later opaque paint hides, draws text in the pieces that hold ink
+// and lays text on the solid colour under it ahead of time; none of that changes a pixel.
+TEST_P(PaintsAsInOrder, EveryPixelAsThePlainPainterHasIt) {
+    scene(GetParam().shapes);
+    rt::SurfacePtr drawn = draw();
+    ASSERT_TRUE(drawn);
+    PlainPainter plain;
+    if (!plain.hasFont() || trace.contains("text is not drawn")) GTEST_SKIP() << "no font on this machine";
+    plain.paint(GetParam().shapes);
     int differing = 0;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 800; ++x) {
-            rt::Color a = pixelAt(drawn.get(), x, y), b = pixelAt(expected.get(), x, y);
+            rt::Color a = pixelAt(drawn.get(), x, y), b = pixelAt(plain.surface.get(), x, y);
             differing += a.r != b.r || a.g != b.g || a.b != b.b;
         }
     EXPECT_EQ(differing, 0);
 }
+
+constexpr rt::Color kBlush = rt::rgb(0xfde4ec), kPink = rt::rgb(0xd81b60), kLilac = rt::rgb(0xce93d8);
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, PaintsAsInOrder,
+    ::testing::Values(
+        PaintCase{"TextOnTheBackground",
+                  {rt::rect(0, 0, 800, 480, kBlush), rt::label(100, 50, 600, 100, "Nail Salon, yes", 40, kPink),
+                   rt::label(150, 250, 500, 200, "two\nlines", 40, kPink)}},
+        PaintCase{"TextOnTheStageWithoutABackground", {rt::label(100, 50, 600, 100, "Play", 40, kBlack)}},
+        PaintCase{"TextOnARingedButton",
+                  {rt::rect(0, 0, 800, 480, kBlush), rt::withOutline(rt::rect(300, 200, 200, 80, kPink), kWhite, 4),
+                   rt::label(300, 200, 200, 80, "Play", 34, kWhite)}},
+        PaintCase{"TextAcrossTwoColours",
+                  {rt::rect(0, 0, 800, 480, kBlush), rt::rect(0, 0, 400, 480, kLilac),
+                   rt::label(200, 100, 400, 100, "half and half", 40, kPink)}},
+        PaintCase{"TextOverflowingItsButton",
+                  {rt::rect(0, 0, 800, 480, kBlush), rt::rect(350, 100, 100, 40, kLilac),
+                   rt::label(350, 100, 100, 40, "More games and more", 20, kWhite)}},
+        PaintCase{"TextOnATranslucentStrip",
+                  {rt::rect(0, 0, 800, 480, kBlush), rt::rect(200, 0, 400, 60, rt::rgb(0xffffff, 90)),
+                   rt::label(200, 0, 400, 60, "advert", 20, kPink)}},
+        PaintCase{"FadedText", {rt::rect(0, 0, 800, 480, kBlush), rt::label(200, 0, 400, 60, "faded", 30, rt::rgb(0xd81b60, 120))}},
+        PaintCase{"OpaqueAndTranslucentPaintOverText",
+                  {rt::rect(0, 0, 800, 480, kBlush), rt::label(100, 100, 600, 100, "under the paint", 50, kPink),
+                   rt::rect(200, 120, 100, 200, kLilac), rt::rect(450, 90, 200, 60, rt::rgb(0x000000, 60))}},
+        PaintCase{"TextOverText",
+                  {rt::rect(0, 0, 800, 480, kBlush), rt::label(100, 100, 600, 100, "first words", 50, kPink),
+                   rt::label(120, 110, 600, 100, "second words", 50, kLilac)}},
+        PaintCase{"ShapesOverShapes",
+                  {rt::rect(0, 0, 800, 480, kBlush), rt::rect(13, 7, 333, 101, kLilac),
+                   rt::withOutline(rt::rect(101, 51, 417, 203, kPink), kBlack, 2), rt::rect(0, 300, 800, 9, kWhite),
+                   rt::rect(77, 77, 5, 301, rt::rgb(0x00ff00, 128))}}));
 
 TEST_F(RenderTest, MissingFontWritesOneLineAndStillDrawsTheShapes) {
     options.fontPath = "/nonexistent/font.ttf";

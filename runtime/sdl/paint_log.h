@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace rt {
+
+// What a frame paints, in order, as far as the pixels under a box go: opaque fills with their
+// spans and colour, and anything else (a blend, text, a picture) as a box of pixels not known.
+// It tells the renderer when a text lies on one solid colour, so that the text can be laid on
+// that colour once and then copied rather than blended, which the software renderer does pixel
+// by pixel at several times the cost.
+class PaintLog {
+public:
+    // A frame starts with the stage's area in its background colour.
+    void reset(const SDL_Rect& stage, SDL_Color background);
+    void fill(const SDL_Rect* rects, int count, SDL_Color colour);
+    void unknown(const SDL_Rect& box);
+    // The one colour every pixel of `box` has by now, if they all have the same one.
+    std::optional<SDL_Color> solidUnder(const SDL_Rect& box) const;
+
+private:
+    struct Paint {
+        SDL_Rect bounds;
+        bool solid;
+        SDL_Color colour;
+        std::size_t first, count;  // its spans, in spans_
+    };
+    SDL_Rect stage_{};
+    SDL_Color background_{};
+    std::vector<Paint> paints_;
+    std::vector<SDL_Rect> spans_;
+};
+
+}  // namespace rt

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "runtime/sdl/coverage.h"
+#include "runtime/sdl/paint_log.h"
+
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+Pixels pixelsOf(const std::vector<SDL_Rect>& rects, bool* overlapped = nullptr) {
+    Pixels pixels;
+    for (const SDL_Rect& r : rects)
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x)
+                if (!pixels.insert({x, y}).second && overlapped) *overlapped = true;
+    return pixels;
+}
+
+TEST(Coverage, LeavesExactlyTheAreaNoRectCoversOnceAndInFewRectangles) {
+    const SDL_Rect area{10, 20, 60, 40};
+    const std::vector<SDL_Rect> covers = {{0, 0, 30, 30}, {25, 25, 10, 1}, {40, 30, 100, 5}, {45, 50, 5, 5}, {44, 51, 2, 1}};
+    rt::Coverage coverage;
+    coverage.reset({0, 0, 5, 5});
+    coverage.add(covers.data(), 2);  // forgotten by the reset below
+    coverage.reset(area);
+    coverage.add(covers.data(), int(covers.size()));
+    std::vector<SDL_Rect> left;
+    coverage.uncovered(left);
+
+    bool overlapped = false;
+    Pixels got = pixelsOf(left, &overlapped), covered = pixelsOf(covers);
+    EXPECT_FALSE(overlapped);
+    for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x)
+            EXPECT_NE(got.count({x, y}), covered.count({x, y})) << x << "," << y;
+    for (auto [x, y] : got) {
+        const SDL_Point p{x, y};
+        EXPECT_TRUE(SDL_PointInRect(&p, &area)) << x << "," << y;
+    }
+    EXPECT_LE(left.size(), 12u);  // rows alike are merged: bands, not one rectangle per row
+
+    coverage.reset(area);
+    coverage.uncovered(left);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].w * left[0].h, area.w * area.h);
+}
+
+constexpr SDL_Rect kStage{0, 0, 800, 480};
+constexpr SDL_Color kBlush{253, 228, 236, 255}, kPink{216, 27, 96, 255}, kWhite{255, 255, 255, 255};
+
+bool same(std::optional<SDL_Color> got, std::optional<SDL_Color> want) {
+    if (!got || !want) return !got && !want;
+    return got->r == want->r && got->g == want->g && got->b == want->b;
+}
+
+// A button in the middle of the stage: a pink body, a white ring round it, see-through paint
+// over its right end.
+struct GroundCase {
+    const char* name;
+    SDL_Rect box;
+    std::optional<SDL_Color> ground;
+};
+void PrintTo(const GroundCase& c, std::ostream* os) { *os << c.name; }
+
+class SolidUnder : public ::testing::TestWithParam<GroundCase> {};
+
+TEST_P(SolidUnder, IsTheLatestPaintThatReachesTheBoxWhenItCoversAllOfIt) {
+    rt::PaintLog log;
+    log.reset(kStage, kBlush);
+    const std::vector<SDL_Rect> body = {{300, 200, 200, 10}, {295, 210, 210, 60}, {300, 270, 200, 10}};
+    const std::vector<SDL_Rect> ring = {{290, 190, 220, 4}, {290, 286, 220, 4}, {290, 194, 4, 92}, {506, 194, 4, 92}};
+    log.fill(body.data(), int(body.size()), kPink);
+    log.fill(ring.data(), int(ring.size()), kWhite);
+    const SDL_Rect glaze{480, 180, 100, 100};
+    log.fill(&glaze, 1, SDL_Color{0, 0, 0, 60});
+    log.unknown({600, 400, 50, 50});
+    EXPECT_TRUE(same(log.solidUnder(GetParam().box), GetParam().ground));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, SolidUnder,
+    ::testing::Values(GroundCase{"OnTheBackground", {100, 100, 50, 20}, kBlush},
+                      GroundCase{"InsideTheRing", {310, 215, 150, 50}, kPink},
+                      GroundCase{"WhereTheBodyIsNarrower", {296, 205, 50, 20}, std::nullopt},
+                      GroundCase{"AcrossTheRing", {280, 220, 30, 20}, std::nullopt},
+                      GroundCase{"UnderSeeThroughPaint", {470, 220, 20, 20}, std::nullopt},
+                      GroundCase{"OverSomethingUnknown", {640, 440, 20, 20}, std::nullopt},
+                      GroundCase{"PartlyOffTheStage", {790, 10, 20, 20}, std::nullopt},
+                      GroundCase{"Empty", {100, 100, 0, 20}, std::nullopt}));
+
+}  // namespace
