@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <vector>
 
 namespace rt {
@@ -13,6 +14,19 @@ namespace rt {
 // 16-pixel columns gives ends under 16 pixels, which SDL fills with plain stores alone, and a
 // middle of whole cache lines wherever the target's rows start on one (as they do on a surface
 // 16 pixels wide or a multiple of that, whose pixels SDL aligns). The pixels filled are the same.
-void cutAtCacheLines(const SDL_Rect* rects, int count, std::vector<SDL_Rect>& out);
+class LineCutter {
+public:
+    // Refills `out` with the rectangles cut. Given in rows from the top, as ScanlineFill and
+    // Coverage give them, pieces that line up with pieces right above them join those, so that
+    // a curved shape's middles come out as tall rectangles rather than one per row.
+    void cut(const SDL_Rect* rects, int count, std::vector<SDL_Rect>& out);
+
+private:
+    void place(const SDL_Rect& piece, std::vector<SDL_Rect>& out);
+
+    std::vector<std::size_t> above_, here_;  // pieces ending on the current band's top, and the band's
+    std::size_t next_ = 0;                   // the first piece above not yet passed
+    int bandTop_ = 0;
+};
 
 }  // namespace rt

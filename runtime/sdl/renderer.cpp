@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/sdl/fill_rows.h"
 #include "runtime/sdl/tessellate.h"
 
 namespace rt {
@@ -57,7 +56,7 @@ void Renderer::useColour(SDL_Color c) {
     SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
 }
 
-void Renderer::fillRects(const SDL_Rect* rects, int count, SDL_Color colour) {
+void Renderer::fillRects(const SDL_Rect* rects, int count, SDL_Color colour, std::vector<SDL_Rect>* kept) {
     if (count <= 0 || colour.a == 0) return;
     if (pass_ == Pass::Occlude) {
         if (colour.a == 255) coverage_.add(rects, count);
@@ -67,9 +66,10 @@ void Renderer::fillRects(const SDL_Rect* rects, int count, SDL_Color colour) {
     useColour(colour);
     // Only opaque fills take SDL's streaming path; blending goes pixel by pixel wherever it starts.
     if (softwareTarget_ && colour.a == 255) {
-        cutAtCacheLines(rects, count, cut_);
-        rects = cut_.data();
-        count = int(cut_.size());
+        std::vector<SDL_Rect>& cut = kept ? *kept : cut_;
+        if (!kept || kept->empty()) cutter_.cut(rects, count, cut);
+        rects = cut.data();
+        count = int(cut.size());
     }
     SDL_RenderFillRects(target_, rects, count);
 }
@@ -238,16 +238,16 @@ void Renderer::drawRect(const Shape& shape, const Transform& t, Tint tint, bool 
 void Renderer::drawOutline(const Shape& shape, const Transform& t, Tint tint) {
     const SDL_Color fill = shade(shape.fill, tint.alpha, tint.keep), stroke = shade(shape.stroke, tint.alpha, tint.keep);
     if (shape.filled && fill.a > 0) {
-        const auto& spans = spanCache_.spans(shape, t, SpanCache::Part::Fill, stagePixels_, [&](std::vector<SDL_Rect>& out) {
+        auto& spans = spanCache_.spans(shape, t, SpanCache::Part::Fill, stagePixels_, [&](std::vector<SDL_Rect>& out) {
             buildOutline(shape, t);
             fill_.clear();
             fill_.addOutline(outline_);
             fill_.spans(stagePixels_, out);
         });
-        fillRects(spans.data(), int(spans.size()), fill);
+        fillRects(spans.rows.data(), int(spans.rows.size()), fill, &spans.cut);
     }
     if (shape.strokeWidth > 0 && stroke.a > 0) {
-        const auto& spans = spanCache_.spans(shape, t, SpanCache::Part::Stroke, stagePixels_, [&](std::vector<SDL_Rect>& out) {
+        auto& spans = spanCache_.spans(shape, t, SpanCache::Part::Stroke, stagePixels_, [&](std::vector<SDL_Rect>& out) {
             buildOutline(shape, t);
             strokeOutlines(outline_, shape.strokeWidth * meanScale(t), outer_, inner_);
             fill_.clear();
@@ -255,7 +255,7 @@ void Renderer::drawOutline(const Shape& shape, const Transform& t, Tint tint) {
             fill_.addOutline(inner_);
             fill_.spans(stagePixels_, out);
         });
-        fillRects(spans.data(), int(spans.size()), stroke);
+        fillRects(spans.rows.data(), int(spans.rows.size()), stroke, &spans.cut);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "runtime/art.h"
 #include "runtime/sdl/coverage.h"
+#include "runtime/sdl/fill_rows.h"
 #include "runtime/sdl/letterbox.h"
 #include "runtime/sdl/paint_log.h"
 #include "runtime/sdl/picture_cache.h"
@@ -99,7 +100,8 @@ private:
     void fillBars(int width, int height);
     void fillBackground(SDL_Color colour);
 
-    void fillRects(const SDL_Rect* rects, int count, SDL_Color colour);
+    // `kept`: where the rects' cut for SDL's fill is kept between frames, made when empty.
+    void fillRects(const SDL_Rect* rects, int count, SDL_Color colour, std::vector<SDL_Rect>* kept = nullptr);
     void fillRect(const Rect& r, SDL_Color colour);
     void fillPixels(const SDL_Rect& r, SDL_Color colour);
     void useColour(SDL_Color colour);
@@ -130,6 +132,7 @@ private:
     // Working buffers, kept so that a frame allocates nothing once they have grown.
     std::vector<Point> outline_, outer_, inner_;
     ScanlineFill fill_;
+    LineCutter cutter_;
     std::vector<SDL_Rect> cut_, background_;
 };
 

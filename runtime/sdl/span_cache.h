@@ -20,17 +20,21 @@ namespace rt {
 class SpanCache {
 public:
     enum class Part : uint8_t { Fill, Stroke };
+    struct Spans {
+        std::vector<SDL_Rect> rows;
+        std::vector<SDL_Rect> cut;  // the same rows cut for the fill, once someone has (see LineCutter)
+    };
 
     // The spans of one part of a shape under a transform, inside `clip`: the kept ones, or
     // those `make` writes into the (emptied) vector it is handed.
     template <class Make>
-    const std::vector<SDL_Rect>& spans(const Shape& shape, const Transform& t, Part part, const SDL_Rect& clip,
-                                       Make&& make) {
+    Spans& spans(const Shape& shape, const Transform& t, Part part, const SDL_Rect& clip, Make&& make) {
         Entry& entry = entries_[Key{&shape, t, part, clip}];
         if (!entry.made || !entry.geometry.matches(shape)) {
             entry.geometry = Geometry::of(shape);
-            entry.spans.clear();
-            make(entry.spans);
+            entry.spans.rows.clear();
+            entry.spans.cut.clear();
+            make(entry.spans.rows);
             entry.made = true;
         }
         entry.frame = frame_;
@@ -61,7 +65,7 @@ private:
     struct Entry {
         bool made = false;
         Geometry geometry{};
-        std::vector<SDL_Rect> spans;
+        Spans spans;
         uint64_t frame = 0;
     };
     std::unordered_map<Key, Entry, KeyHash> entries_;

@@ -13,8 +13,9 @@ using Pixels = std::set<std::pair<int, int>>;
 bool operator==(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 std::vector<SDL_Rect> cut(std::vector<SDL_Rect> rects) {
+    static rt::LineCutter cutter;  // one cutter for every call, as the renderer keeps one
     std::vector<SDL_Rect> out;
-    rt::cutAtCacheLines(rects.data(), int(rects.size()), out);
+    cutter.cut(rects.data(), int(rects.size()), out);
     return out;
 }
 
@@ -25,9 +26,9 @@ struct CutCase {
 };
 void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
-class CutAtCacheLines : public ::testing::TestWithParam<CutCase> {};
+class LineCutter : public ::testing::TestWithParam<CutCase> {};
 
-TEST_P(CutAtCacheLines, GivesRaggedEndsApartFromWholeLines) {
+TEST_P(LineCutter, GivesRaggedEndsApartFromWholeLines) {
     std::vector<SDL_Rect> got = cut({GetParam().rect});
     ASSERT_EQ(got.size(), GetParam().pieces.size());
     for (std::size_t i = 0; i < got.size(); ++i)
@@ -35,7 +36,7 @@ TEST_P(CutAtCacheLines, GivesRaggedEndsApartFromWholeLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rects, CutAtCacheLines,
+    Rects, LineCutter,
     ::testing::Values(CutCase{"NarrowStaysWhole", {21, 3, 15, 2}, {{21, 3, 15, 2}}},
                       CutCase{"OnLinesStaysWhole", {32, 0, 64, 480}, {{32, 0, 64, 480}}},
                       CutCase{"BothEndsRagged", {235, 0, 330, 56}, {{235, 0, 5, 56}, {240, 0, 320, 56}, {560, 0, 5, 56}}},
@@ -43,7 +44,30 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"NoWholeLineBetween", {10, 0, 20, 4}, {{10, 0, 6, 4}, {16, 0, 14, 4}}},
                       CutCase{"EmptyGoes", {10, 10, 0, 5}, {}}));
 
-TEST(CutAtCacheLinesCover, FillsTheSamePixelsOnceEachWithNoPieceStartingInsideALine) {
+// An ellipse's rows: their middles line up and come out as a few tall rectangles, their ends
+// stay one per row.
+TEST(LineCutterRows, PiecesThatLineUpWithThoseAboveJoinThem) {
+    std::vector<SDL_Rect> rows;
+    for (int y = 0; y < 40; ++y) {
+        const int left = 31 - y % 7, right = 150 + y % 3;  // always the lines from 32 to 144 between
+        rows.push_back({left, 100 + y, right - left, 1});
+    }
+    rows.push_back({0, 140, 50, 10});
+    std::vector<SDL_Rect> pieces = cut(rows);
+    Pixels pixels;
+    for (const SDL_Rect& p : pieces)
+        for (int py = p.y; py < p.y + p.h; ++py)
+            for (int px = p.x; px < p.x + p.w; ++px) EXPECT_TRUE(pixels.insert({px, py}).second);
+    std::size_t expected = 10 * 50;
+    for (const SDL_Rect& r : rows) expected += r.h == 1 ? r.w : 0;
+    EXPECT_EQ(pixels.size(), expected);
+    int middles = 0;
+    for (const SDL_Rect& p : pieces) middles += p.w >= 16;
+    EXPECT_EQ(middles, 2);                   // the rows' one, and the block's below
+    EXPECT_EQ(pieces.size(), 2u + 2 * 40 + 1);  // and each row's two ends, and the block's end
+}
+
+TEST(LineCutterCover, FillsTheSamePixelsOnceEachWithNoPieceStartingInsideALine) {
     for (int x = 0; x < 40; ++x) {
         for (int w = 0; w < 70; ++w) {
             std::vector<SDL_Rect> pieces = cut({{x, 5, w, 2}});

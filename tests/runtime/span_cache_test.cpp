@@ -20,7 +20,7 @@ class SpanCacheTest : public ::testing::Test {
 protected:
     const std::vector<SDL_Rect>& spans(const rt::Shape& shape, rt::Transform t = {}, Part part = Part::Fill,
                                        SDL_Rect clip = kStage) {
-        return cache.spans(shape, t, part, clip, [this](std::vector<SDL_Rect>& out) { maker(out); });
+        return cache.spans(shape, t, part, clip, [this](std::vector<SDL_Rect>& out) { maker(out); }).rows;
     }
     rt::SpanCache cache;
     Maker maker;
@@ -48,9 +48,12 @@ TEST_F(SpanCacheTest, PlacementPartAndClipEachHaveSpansOfTheirOwn) {
 
 TEST_F(SpanCacheTest, AShapeWhoseGeometryChangedAtTheSameAddressIsScannedAgain) {
     rt::Shape shape = rt::polygon({{0, 0}, {10, 0}, {0, 10}}, rt::rgb(0x00ff00));
-    spans(shape);
+    auto kept = [&]() -> rt::SpanCache::Spans& { return cache.spans(shape, {}, Part::Fill, kStage, [this](std::vector<SDL_Rect>& out) { maker(out); }); };
+    kept().cut.push_back({0, 0, 1, 1});
+    EXPECT_EQ(kept().cut.size(), 1u);  // what the drawer keeps with the spans stays while they do
     shape.points[1].x = 20;
     EXPECT_EQ(spans(shape).front().x, 2);
+    EXPECT_TRUE(kept().cut.empty());
     shape = rt::roundRect(0, 0, 10, 10, 3, rt::rgb(0x00ff00));
     EXPECT_EQ(spans(shape).front().x, 3);
     shape.fill = rt::rgb(0x0000ff);  // colour is the drawer's business, not the spans'
