@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/script/script_runner.h"
 
@@ -14,7 +17,8 @@ struct Outcome {
 };
 
 Outcome runScript(const std::string& text) {
-    std::string path = ::testing::TempDir() + "runner_case.scn";
+    // One file a test process: CTest runs the tests of this file side by side.
+    std::string path = ::testing::TempDir() + "runner_case_" + std::to_string(getpid()) + ".scn";
     std::ofstream(path) << text;
     std::ostringstream out;
     int status = app::ScriptRunner(path, out).run();
@@ -51,10 +55,10 @@ TEST(ScriptRunner, ExitStatusAndSummary) {
 
 TEST(ScriptRunner, ErrorsAndFailuresNameTheLine) {
     Outcome unknown = runScript("expect label none\n\nfrobnicate\n");
-    EXPECT_NE(unknown.output.find("runner_case.scn:3: unknown command 'frobnicate'"), std::string::npos)
+    EXPECT_NE(unknown.output.find(".scn:3: unknown command 'frobnicate'"), std::string::npos)
         << unknown.output;
     Outcome failed = runScript("expect label startpage\n");
-    EXPECT_NE(failed.output.find("runner_case.scn:1: expect label startpage: got none"), std::string::npos)
+    EXPECT_NE(failed.output.find(".scn:1: expect label startpage: got none"), std::string::npos)
         << failed.output;
 }
 
