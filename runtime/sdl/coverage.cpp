@@ -22,17 +22,24 @@ void Coverage::uncovered(std::vector<SDL_Rect>& out) {
     out.clear();
     const int right = area_.x + area_.w;
     std::size_t previousStart = 0, previousCount = 0;
+    const std::vector<Run>* previousRow = nullptr;
     for (int i = 0; i < int(rows_.size()); ++i) {
         std::vector<Run>& row = rows_[i];
-        std::sort(row.begin(), row.end());
-        const std::size_t rowStart = out.size();
         const int y = area_.y + i;
-        int x = area_.x;
-        for (const Run& run : row) {
-            if (run.first > x) out.push_back({x, y, run.first - x, 1});
-            x = std::max(x, run.second);
+        // Under the same tall rectangles as the row above, a row leaves what that one left.
+        if (previousRow && row == *previousRow) {
+            for (std::size_t k = 0; k < previousCount; ++k) ++out[previousStart + k].h;
+            continue;
         }
-        if (x < right) out.push_back({x, y, right - x, 1});
+        previousRow = &row;
+        const std::size_t rowStart = out.size();
+        if (std::is_sorted(row.begin(), row.end())) {
+            complement(row, y, right, out);
+        } else {
+            sorted_.assign(row.begin(), row.end());  // the row as added stays, to be told from the next
+            std::sort(sorted_.begin(), sorted_.end());
+            complement(sorted_, y, right, out);
+        }
         // Left as the row above was: the rectangles above grow instead.
         const std::size_t count = out.size() - rowStart;
         bool repeats = count > 0 && count == previousCount;
@@ -46,6 +53,15 @@ void Coverage::uncovered(std::vector<SDL_Rect>& out) {
             previousCount = count;
         }
     }
+}
+
+void Coverage::complement(const std::vector<Run>& sorted, int y, int right, std::vector<SDL_Rect>& out) const {
+    int x = area_.x;
+    for (const Run& run : sorted) {
+        if (run.first > x) out.push_back({x, y, run.first - x, 1});
+        x = std::max(x, run.second);
+    }
+    if (x < right) out.push_back({x, y, right - x, 1});
 }
 
 }  // namespace rt

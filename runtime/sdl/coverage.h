@@ -22,8 +22,11 @@ public:
 
 private:
     using Run = std::pair<int, int>;  // [left, right)
+    void complement(const std::vector<Run>& sorted, int y, int right, std::vector<SDL_Rect>& out) const;
+
     SDL_Rect area_{};
     std::vector<std::vector<Run>> rows_;
+    std::vector<Run> sorted_;
 };
 
 }  // namespace rt

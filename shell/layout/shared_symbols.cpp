@@ -21,12 +21,13 @@ rt::ChildPlacement place(const char* name, const char* symbol, double x = 0, dou
 }
 
 // A sound toggle: frame 1 on, frame 2 off (a slash over the button); the pressable part is
-// the child named by `button`.
+// the child named by `button`. A rounded square rather than a disc: its straight sides fill as
+// a few tall rectangles where a disc's every row is one of its own.
 void addToggle(rt::SymbolLibrary& symbols, const std::string& name, const char* button, const std::string& glyph) {
     rt::Symbol face;
     face.name = name + "Button";
     face.art.push_back({1, 1,
-                        {rt::withOutline(rt::ellipse(0, 0, 22, 22, kDeepPink), kWhite, 3),
+                        {rt::withOutline(rt::roundRect(-22, -22, 44, 44, 12, kDeepPink), kWhite, 3),
                          rt::label(-22, -22, 44, 44, glyph, 20, kWhite)}});
     symbols.add(face);
 
