@@ -271,15 +271,15 @@ TEST_F(CurlWebTest, ACallbackThatThrowsLosesNoOtherAnswer) {
         throw std::runtime_error("game code failed");
     });
     web.fetchText(server.url("/exact"), second.record());
+    // The two answers may come in either order; the throw is the game's, caught here.
     auto deadline = Clock::now() + 10s;
-    while (second.answers == 0 && Clock::now() < deadline) {
+    while ((second.answers == 0 || thrown == 0) && Clock::now() < deadline) {
         try {
             web.poll();
         } catch (const std::runtime_error&) {
         }
         std::this_thread::sleep_for(2ms);
     }
-    pollAFewTimes(web);
     EXPECT_EQ(thrown, 1);
     EXPECT_EQ(second.answers, 1);
 }
