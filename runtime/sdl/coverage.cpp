@@ -1,67 +1,85 @@
 #include "runtime/sdl/coverage.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace rt {
 
+namespace {
+constexpr int kBits = 64;
+
+// The bits [from, to) of one word set.
+uint64_t bitsFrom(int from, int to) {
+    const uint64_t upTo = to >= kBits ? ~0ULL : (1ULL << to) - 1;
+    return upTo & ~((1ULL << from) - 1);
+}
+}  // namespace
+
 void Coverage::reset(const SDL_Rect& area) {
     area_ = area;
-    rows_.resize(std::max(area.h, 0));
-    for (auto& row : rows_) row.clear();
+    const int width = std::max(area.w, 0), height = std::max(area.h, 0);
+    words_ = std::size_t(width + kBits - 1) / kBits;
+    bits_.assign(words_ * std::size_t(height), 0);
+    if (width % kBits == 0) return;
+    const uint64_t beyond = ~bitsFrom(0, width % kBits);
+    for (int i = 0; i < height; ++i) row(i)[words_ - 1] = beyond;
 }
 
 void Coverage::add(const SDL_Rect* rects, int count) {
-    for (int i = 0; i < count; ++i) {
-        SDL_Rect r;
-        if (!SDL_IntersectRect(&rects[i], &area_, &r)) continue;
-        for (int y = r.y; y < r.y + r.h; ++y) rows_[y - area_.y].push_back({r.x, r.x + r.w});
+    const int areaRight = area_.x + area_.w, areaBottom = area_.y + area_.h;
+    for (int k = 0; k < count; ++k) {
+        const SDL_Rect& r = rects[k];
+        const int left = std::max(r.x, area_.x) - area_.x, right = std::min(r.x + r.w, areaRight) - area_.x;
+        const int top = std::max(r.y, area_.y) - area_.y, bottom = std::min(r.y + r.h, areaBottom) - area_.y;
+        if (left >= right || top >= bottom) continue;
+        const int firstWord = left / kBits, lastWord = (right - 1) / kBits;
+        const uint64_t firstBits = bitsFrom(left % kBits, firstWord == lastWord ? right - firstWord * kBits : kBits);
+        const uint64_t lastBits = bitsFrom(0, right - lastWord * kBits);
+        const std::size_t stride = words_;
+        uint64_t* bits = row(top);
+        for (int i = top; i < bottom; ++i, bits += stride)
+            for (int w = firstWord; w <= lastWord; ++w)
+                bits[w] |= w == firstWord ? firstBits : w == lastWord ? lastBits : ~0ULL;
     }
 }
 
-void Coverage::uncovered(std::vector<SDL_Rect>& out) {
+int Coverage::nextClear(const uint64_t* bits, int from) const {
+    for (int w = from / kBits; w < int(words_); ++w) {
+        uint64_t clear = ~bits[w] & (w == from / kBits ? bitsFrom(from % kBits, kBits) : ~0ULL);
+        if (clear) return w * kBits + std::countr_zero(clear);
+    }
+    return int(words_) * kBits;
+}
+
+int Coverage::nextSet(const uint64_t* bits, int from) const {
+    for (int w = from / kBits; w < int(words_); ++w) {
+        uint64_t set = bits[w] & (w == from / kBits ? bitsFrom(from % kBits, kBits) : ~0ULL);
+        if (set) return w * kBits + std::countr_zero(set);
+    }
+    return int(words_) * kBits;
+}
+
+void Coverage::uncovered(std::vector<SDL_Rect>& out) const {
     out.clear();
-    const int right = area_.x + area_.w;
+    const int width = std::max(area_.w, 0), height = std::max(area_.h, 0);
     std::size_t previousStart = 0, previousCount = 0;
-    const std::vector<Run>* previousRow = nullptr;
-    for (int i = 0; i < int(rows_.size()); ++i) {
-        std::vector<Run>& row = rows_[i];
-        const int y = area_.y + i;
-        // Under the same tall rectangles as the row above, a row leaves what that one left.
-        if (previousRow && row == *previousRow) {
+    for (int i = 0; i < height; ++i) {
+        const uint64_t* bits = row(i);
+        // Under the same cover as the row above, a row leaves what that one left.
+        if (i > 0 && std::memcmp(bits, row(i - 1), words_ * sizeof(uint64_t)) == 0) {
             for (std::size_t k = 0; k < previousCount; ++k) ++out[previousStart + k].h;
             continue;
         }
-        previousRow = &row;
         const std::size_t rowStart = out.size();
-        if (std::is_sorted(row.begin(), row.end())) {
-            complement(row, y, right, out);
-        } else {
-            sorted_.assign(row.begin(), row.end());  // the row as added stays, to be told from the next
-            std::sort(sorted_.begin(), sorted_.end());
-            complement(sorted_, y, right, out);
+        for (int x = nextClear(bits, 0); x < width;) {
+            const int end = nextSet(bits, x);
+            out.push_back({area_.x + x, area_.y + i, end - x, 1});
+            x = end < width ? nextClear(bits, end) : width;
         }
-        // Left as the row above was: the rectangles above grow instead.
-        const std::size_t count = out.size() - rowStart;
-        bool repeats = count > 0 && count == previousCount;
-        for (std::size_t k = 0; repeats && k < count; ++k)
-            repeats = out[rowStart + k].x == out[previousStart + k].x && out[rowStart + k].w == out[previousStart + k].w;
-        if (repeats) {
-            for (std::size_t k = 0; k < count; ++k) ++out[previousStart + k].h;
-            out.resize(rowStart);
-        } else {
-            previousStart = rowStart;
-            previousCount = count;
-        }
+        previousStart = rowStart;
+        previousCount = out.size() - rowStart;
     }
-}
-
-void Coverage::complement(const std::vector<Run>& sorted, int y, int right, std::vector<SDL_Rect>& out) const {
-    int x = area_.x;
-    for (const Run& run : sorted) {
-        if (run.first > x) out.push_back({x, y, run.first - x, 1});
-        x = std::max(x, run.second);
-    }
-    if (x < right) out.push_back({x, y, right - x, 1});
 }
 
 }  // namespace rt

@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 
-#include <utility>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace rt {
@@ -11,22 +12,24 @@ namespace rt {
 // The renderer fills the stage's background only where nothing opaque comes over it: SDL's
 // software fill streams wide rows out to memory, and a shape then drawn over a streamed line
 // waits for the line to come back, so the title screen's shapes over a streamed background
-// cost more than twice what they do alone.
+// cost more than twice what they do alone. A row is a bit per pixel.
 class Coverage {
 public:
     void reset(const SDL_Rect& area);
     void add(const SDL_Rect* rects, int count);
     // Refills `out` with the parts of the area no rect added covers, rows that are alike merged
     // into taller rectangles.
-    void uncovered(std::vector<SDL_Rect>& out);
+    void uncovered(std::vector<SDL_Rect>& out) const;
 
 private:
-    using Run = std::pair<int, int>;  // [left, right)
-    void complement(const std::vector<Run>& sorted, int y, int right, std::vector<SDL_Rect>& out) const;
+    const uint64_t* row(int i) const { return bits_.data() + std::size_t(i) * words_; }
+    uint64_t* row(int i) { return bits_.data() + std::size_t(i) * words_; }
+    int nextClear(const uint64_t* row, int from) const;
+    int nextSet(const uint64_t* row, int from) const;
 
     SDL_Rect area_{};
-    std::vector<std::vector<Run>> rows_;
-    std::vector<Run> sorted_;
+    std::size_t words_ = 0;
+    std::vector<uint64_t> bits_;  // set: covered; the bits past the area's right edge are set
 };
 
 }  // namespace rt
