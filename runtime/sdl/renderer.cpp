@@ -79,7 +79,8 @@ void Renderer::fillPixels(const SDL_Rect& r, SDL_Color colour) {
 }
 
 void Renderer::fillRect(const Rect& r, SDL_Color colour) {
-    // Cut to the stage here rather than by the clip, so that the fill starts where it was cut.
+    // Cut to the stage here: cut by the clip afterwards, rows cut at cache lines would start
+    // again wherever the stage's edge falls.
     SDL_Rect pixels = pixelsOf(r), shown;
     if (SDL_IntersectRect(&pixels, &stagePixels_, &shown)) fillPixels(shown, colour);
 }

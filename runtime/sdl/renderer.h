@@ -67,8 +67,9 @@ private:
     };
     // The survey notes what decides each clip's look and finds the last opaque rectangle that
     // covers the whole stage: its fill is the stage's background, and nothing before it could
-    // show. When the look has changed, the occlusion pass notes where the opaque fills after it
-    // go, the background is filled where they leave it, and the draw pass draws from there on.
+    // show. When the look has changed, the occlusion pass goes through what would be drawn,
+    // noting where opaque paint goes and what lies under each text; then the background is
+    // filled where that paint leaves it, and the draw pass draws the rest.
     enum class Pass { Survey, Occlude, Draw };
     // What decides one shown clip's drawing, all its ancestors' effects included.
     struct ClipLook {

@@ -125,22 +125,24 @@ TextCache::Text TextCache::render(const std::string& text, int pixelSize, SDL_Co
     ink = made.pieces.front();
     for (const SDL_Rect& piece : made.pieces) SDL_UnionRect(&ink, &piece, &ink);
     for (SDL_Rect& piece : made.pieces) piece.x -= ink.x, piece.y -= ink.y;
-    // On a ground: the text blended onto it here as the software renderer would blend it there.
-    Surface onGround;
+    // The ink's box alone, or the ink laid on its ground as the software renderer would blend it.
+    Surface source;
     if (ground) {
-        onGround.reset(SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, opaqueFormat_));
-        if (onGround) {
-            SDL_FillRect(onGround.get(), nullptr, SDL_MapRGB(onGround->format, ground->r, ground->g, ground->b));
+        source.reset(SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, opaqueFormat_));
+        if (source) {
+            SDL_FillRect(source.get(), nullptr, SDL_MapRGB(source->format, ground->r, ground->g, ground->b));
             SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
-            SDL_Rect from = ink;
-            SDL_BlitSurface(surface.get(), &from, onGround.get(), nullptr);
+            SDL_BlitSurface(surface.get(), &ink, source.get(), nullptr);
+        }
+    } else {
+        source.reset(SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, format_));
+        if (source) {
+            SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(surface.get(), &ink, source.get(), nullptr);
         }
     }
-    const SDL_Surface* source = ground ? onGround.get() : surface.get();
     if (source) made.texture = SDL_CreateTexture(target_, source->format->format, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h);
-    const int offset = ground ? 0 : ink.y * surface->pitch + ink.x * 4;
-    if (!made.texture ||
-        SDL_UpdateTexture(made.texture, nullptr, static_cast<const uint8_t*>(source->pixels) + offset, source->pitch) != 0) {
+    if (!made.texture || SDL_UpdateTexture(made.texture, nullptr, source->pixels, source->pitch) != 0) {
         trace_.line("cannot draw the text '" + text + "': " + SDL_GetError());
         if (made.texture) SDL_DestroyTexture(made.texture);
         return {};

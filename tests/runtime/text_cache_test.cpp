@@ -54,6 +54,31 @@ TEST_F(TextCacheTest, SizeAndColourArePartOfTheKeyButAlphaIsNot) {
     EXPECT_EQ(cache.size(), 3u);
 }
 
+TEST_F(TextCacheTest, ATextOnAGroundIsAnotherTextureLaidOutTheSame) {
+    rt::TextCache cache(renderer_, trace_, rt::defaultFontPath(), 8);
+    if (!cache.hasFont()) GTEST_SKIP() << "no font on this machine";
+    const rt::TextCache::Text* clear = cache.find("Play", 30, kInk);
+    const SDL_Color blush{253, 228, 236, 255}, pink{216, 27, 96, 255};
+    const rt::TextCache::Text* onBlush = cache.find("Play", 30, kInk, blush);
+    ASSERT_NE(clear, nullptr);
+    ASSERT_NE(onBlush, nullptr);
+    EXPECT_NE(onBlush->texture, clear->texture);
+    EXPECT_NE(cache.find("Play", 30, kInk, pink)->texture, onBlush->texture);
+    EXPECT_EQ(cache.find("Play", 30, kInk, blush)->texture, onBlush->texture);
+    EXPECT_EQ(cache.size(), 3u);
+    clear = cache.find("Play", 30, kInk);
+    EXPECT_EQ(onBlush->width, clear->width);
+    EXPECT_EQ(onBlush->height, clear->height);
+    EXPECT_TRUE(SDL_RectEquals(&onBlush->ink, &clear->ink));
+    // The ink lies inside the layout, and a box cut to it is smaller than the layout.
+    EXPECT_GE(clear->ink.x, 0);
+    EXPECT_LE(clear->ink.x + clear->ink.w, clear->width);
+    EXPECT_LT(clear->ink.w * clear->ink.h, clear->width * clear->height);
+    Uint32 format = 0;
+    SDL_QueryTexture(onBlush->texture, &format, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(SDL_ISPIXELFORMAT_ALPHA(format));  // opaque: copied, not blended
+}
+
 TEST_F(TextCacheTest, NothingToDrawGivesNoTexture) {
     rt::TextCache cache(renderer_, trace_, rt::defaultFontPath(), 8);
     EXPECT_EQ(cache.find("", 20, kInk), nullptr);
