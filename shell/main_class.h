@@ -18,7 +18,7 @@
 namespace shell {
 
 // The root game object: the root clip's eight frames are the screens, its fields the shared
-// state, and its operations (here and in the parts it owns) the handlers of every screen.
+// state, and its operations (here and in the objects it owns) the handlers of every screen.
 class MainClass {
 public:
     MainClass(rt::Runtime& runtime, Data data = {});

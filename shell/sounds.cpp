@@ -49,8 +49,8 @@ void Sounds::createEffects() {
     for (int i = 0; i < EffectCount; ++i) effects_[size_t(i)] = effectSoundNames()[size_t(i)].soundClass;
 }
 
-void Sounds::startMusic(const std::string& piece) {
-    bgChannel_ = main_.runtime.sound().play(piece, 0, kMusicLoops, kMusicVolume);
+void Sounds::startMusic(const std::string& track) {
+    bgChannel_ = main_.runtime.sound().play(track, 0, kMusicLoops, kMusicVolume);
     volumeAdjust_ = kMusicVolume;
     main_.runtime.sound().setVolume(bgChannel_, volumeAdjust_);
 }

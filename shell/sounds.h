@@ -51,7 +51,7 @@ public:
 private:
     enum Effect { Roll, Appear, Drop, Mix, Shower, Towel, Soap, Melt, Cut, Finish, EffectCount };
     void playEffect(Effect effect);
-    void startMusic(const std::string& piece);
+    void startMusic(const std::string& track);
     bool musicOn() const;
     bool effectsOn() const;
 

@@ -34,19 +34,19 @@ void LineCutter::cut(const SDL_Rect* rects, int count, std::vector<SDL_Rect>& ou
     }
 }
 
-void LineCutter::place(const SDL_Rect& piece, std::vector<SDL_Rect>& out) {
-    // A band's pieces come left to right, so the pieces above are looked through once per band.
-    while (next_ < above_.size() && out[above_[next_]].x < piece.x) ++next_;
+void LineCutter::place(const SDL_Rect& block, std::vector<SDL_Rect>& out) {
+    // A band's blocks come left to right, so the blocks above are looked through once per band.
+    while (next_ < above_.size() && out[above_[next_]].x < block.x) ++next_;
     if (next_ < above_.size()) {
         SDL_Rect& a = out[above_[next_]];
-        if (a.x == piece.x && a.w == piece.w && a.y + a.h == piece.y) {
-            a.h += piece.h;
+        if (a.x == block.x && a.w == block.w && a.y + a.h == block.y) {
+            a.h += block.h;
             here_.push_back(above_[next_++]);
             return;
         }
     }
     here_.push_back(out.size());
-    out.push_back(piece);
+    out.push_back(block);
 }
 
 }  // namespace rt

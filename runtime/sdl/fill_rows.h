@@ -17,15 +17,15 @@ namespace rt {
 class LineCutter {
 public:
     // Refills `out` with the rectangles cut. Given in rows from the top, as ScanlineFill and
-    // Coverage give them, pieces that line up with pieces right above them join those, so that
+    // Coverage give them, blocks that line up with blocks right above them join those, so that
     // a curved shape's middles come out as tall rectangles rather than one per row.
     void cut(const SDL_Rect* rects, int count, std::vector<SDL_Rect>& out);
 
 private:
-    void place(const SDL_Rect& piece, std::vector<SDL_Rect>& out);
+    void place(const SDL_Rect& block, std::vector<SDL_Rect>& out);
 
-    std::vector<std::size_t> above_, here_;  // pieces ending on the current band's top, and the band's
-    std::size_t next_ = 0;                   // the first piece above not yet passed
+    std::vector<std::size_t> above_, here_;  // blocks ending on the current band's top, and the band's
+    std::size_t next_ = 0;                   // the first block above not yet passed
     int bandTop_ = 0;
 };
 

@@ -239,7 +239,7 @@ void Renderer::drawRect(const Shape& shape, const Transform& t, Tint tint, bool 
 void Renderer::drawOutline(const Shape& shape, const Transform& t, Tint tint) {
     const SDL_Color fill = shade(shape.fill, tint.alpha, tint.keep), stroke = shade(shape.stroke, tint.alpha, tint.keep);
     if (shape.filled && fill.a > 0) {
-        auto& spans = spanCache_.spans(shape, t, SpanCache::Part::Fill, stagePixels_, [&](std::vector<SDL_Rect>& out) {
+        auto& spans = spanCache_.spans(shape, t, SpanCache::Paint::Fill, stagePixels_, [&](std::vector<SDL_Rect>& out) {
             buildOutline(shape, t);
             fill_.clear();
             fill_.addOutline(outline_);
@@ -248,7 +248,7 @@ void Renderer::drawOutline(const Shape& shape, const Transform& t, Tint tint) {
         fillRects(spans.rows.data(), int(spans.rows.size()), fill, &spans.cut);
     }
     if (shape.strokeWidth > 0 && stroke.a > 0) {
-        auto& spans = spanCache_.spans(shape, t, SpanCache::Part::Stroke, stagePixels_, [&](std::vector<SDL_Rect>& out) {
+        auto& spans = spanCache_.spans(shape, t, SpanCache::Paint::Stroke, stagePixels_, [&](std::vector<SDL_Rect>& out) {
             buildOutline(shape, t);
             strokeOutlines(outline_, shape.strokeWidth * meanScale(t), outer_, inner_);
             fill_.clear();
@@ -306,9 +306,9 @@ void Renderer::drawText(const std::string& words, const Rect& box, double pixelS
         return;
     }
     SDL_SetTextureAlphaMod(text->texture, colour.a);
-    for (const SDL_Rect& piece : text->pieces) {
-        SDL_Rect dest{at.x + piece.x, at.y + piece.y, piece.w, piece.h};
-        SDL_RenderCopy(target_, text->texture, &piece, &dest);
+    for (const SDL_Rect& box : text->boxes) {
+        SDL_Rect dest{at.x + box.x, at.y + box.y, box.w, box.h};
+        SDL_RenderCopy(target_, text->texture, &box, &dest);
     }
 }
 

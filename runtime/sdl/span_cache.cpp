@@ -11,13 +11,13 @@ void mix(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7
 
 bool SpanCache::Key::operator==(const Key& o) const {
     return shape == o.shape && t.tx == o.t.tx && t.ty == o.t.ty && t.sx == o.t.sx && t.sy == o.t.sy &&
-           part == o.part && clip.x == o.clip.x && clip.y == o.clip.y && clip.w == o.clip.w && clip.h == o.clip.h;
+           paint == o.paint && clip.x == o.clip.x && clip.y == o.clip.y && clip.w == o.clip.w && clip.h == o.clip.h;
 }
 
 std::size_t SpanCache::KeyHash::operator()(const Key& k) const {
     std::size_t seed = std::hash<const void*>{}(k.shape);
     for (double v : {k.t.tx, k.t.ty, k.t.sx, k.t.sy}) mix(seed, std::hash<double>{}(v));
-    for (int v : {int(k.part), k.clip.x, k.clip.y, k.clip.w, k.clip.h}) mix(seed, std::hash<int>{}(v));
+    for (int v : {int(k.paint), k.clip.x, k.clip.y, k.clip.w, k.clip.h}) mix(seed, std::hash<int>{}(v));
     return seed;
 }
 

@@ -19,17 +19,17 @@ namespace rt {
 // made anew where a freed one lay never gets the other's spans. What a frame did not use goes.
 class SpanCache {
 public:
-    enum class Part : uint8_t { Fill, Stroke };
+    enum class Paint : uint8_t { Fill, Stroke };
     struct Spans {
         std::vector<SDL_Rect> rows;
         std::vector<SDL_Rect> cut;  // the same rows cut for the fill, once someone has (see LineCutter)
     };
 
-    // The spans of one part of a shape under a transform, inside `clip`: the kept ones, or
-    // those `make` writes into the (emptied) vector it is handed.
+    // The spans of a shape's fill or outline under a transform, inside `clip`: the kept ones,
+    // or those `make` writes into the (emptied) vector it is handed.
     template <class Make>
-    Spans& spans(const Shape& shape, const Transform& t, Part part, const SDL_Rect& clip, Make&& make) {
-        Entry& entry = entries_[Key{&shape, t, part, clip}];
+    Spans& spans(const Shape& shape, const Transform& t, Paint paint, const SDL_Rect& clip, Make&& make) {
+        Entry& entry = entries_[Key{&shape, t, paint, clip}];
         if (!entry.made || !entry.geometry.matches(shape)) {
             entry.geometry = Geometry::of(shape);
             entry.spans.rows.clear();
@@ -48,7 +48,7 @@ private:
     struct Key {
         const Shape* shape;
         Transform t;
-        Part part;
+        Paint paint;
         SDL_Rect clip;
         bool operator==(const Key& o) const;
     };

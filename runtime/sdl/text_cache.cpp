@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "runtime/sdl/ink_pieces.h"
+#include "runtime/sdl/ink_boxes.h"
 
 namespace rt {
 
@@ -119,12 +119,12 @@ TextCache::Text TextCache::render(const std::string& text, int pixelSize, SDL_Co
         trace_.line("cannot draw the text '" + text + "': " + SDL_GetError());
         return {};
     }
-    Text made{nullptr, surface->w, surface->h, {}, inkPieces(*surface)};
-    if (made.pieces.empty()) return made;  // only spaces
+    Text made{nullptr, surface->w, surface->h, {}, inkBoxes(*surface)};
+    if (made.boxes.empty()) return made;  // only spaces
     SDL_Rect& ink = made.ink;
-    ink = made.pieces.front();
-    for (const SDL_Rect& piece : made.pieces) SDL_UnionRect(&ink, &piece, &ink);
-    for (SDL_Rect& piece : made.pieces) piece.x -= ink.x, piece.y -= ink.y;
+    ink = made.boxes.front();
+    for (const SDL_Rect& box : made.boxes) SDL_UnionRect(&ink, &box, &ink);
+    for (SDL_Rect& box : made.boxes) box.x -= ink.x, box.y -= ink.y;
     // The ink's box alone, or the ink laid on its ground as the software renderer would blend it.
     Surface source;
     if (ground) {

@@ -22,8 +22,8 @@ std::string defaultFontPath();
 // the texture rather than applied by colour modulation, which would take the software renderer
 // off its fast blit (about seven times slower); alpha is left to the caller's alpha modulation.
 // A texture holds only the box around the ink, in a format whose colours lie where the window's
-// do (again the software renderer's fast blit), and comes with the pieces of it worth drawing
-// (see inkPieces). Text to be drawn on a known solid colour, its ground, can be had already laid
+// do (again the software renderer's fast blit), and comes with the boxes of it worth drawing
+// (see inkBoxes). Text to be drawn on a known solid colour, its ground, can be had already laid
 // on it: an opaque texture, copied instead of blended. The cache holds at most `limit` textures
 // and lets the least recently used go first.
 class TextCache {
@@ -32,7 +32,7 @@ public:
         SDL_Texture* texture = nullptr;  // null: nothing to draw (no ink, or it could not be rendered)
         int width = 0, height = 0;       // the text as laid out, which is what gets placed
         SDL_Rect ink{};                  // where the texture lies in that layout, and its size
-        std::vector<SDL_Rect> pieces;    // the parts of the texture that hold ink
+        std::vector<SDL_Rect> boxes;    // the boxes of the texture that hold ink
     };
 
     // A font that cannot be opened writes one trace line, and no text is drawn.

@@ -9,21 +9,21 @@
 namespace rttest {
 namespace {
 
-// `piece` stands at (100, 50), scaled 2, with 10 x 10 art at its origin and a child `tip` at
+// `card` stands at (100, 50), scaled 2, with 10 x 10 art at its origin and a child `tip` at
 // (20, 0) with 10 x 10 art of its own; `blank` has no art at all.
 class BoundsTest : public RuntimeTest {
 public:
     BoundsTest() {
         define(symbol("Dot", 1, {}, {box(0, 0, 10, 10)}));
         define(symbol("Blank", 1));
-        define(symbol("Piece", 2, {place("tip", "Dot", 1, 1 << 30, 20, 0)}, {box(0, 0, 10, 10, 1, 1)}));
-        define(symbol("Scene", 1, {place("piece", "Piece"), place("other", "Dot"), place("blank", "Blank")}));
+        define(symbol("Card", 2, {place("tip", "Dot", 1, 1 << 30, 20, 0)}, {box(0, 0, 10, 10, 1, 1)}));
+        define(symbol("Scene", 1, {place("card", "Card"), place("other", "Dot"), place("blank", "Blank")}));
         makeRoot("Scene");
-        piece().x = 100, piece().y = 50;
-        piece().scaleX = piece().scaleY = 2;
+        card().x = 100, card().y = 50;
+        card().scaleX = card().scaleY = 2;
     }
-    rt::Clip& piece() { return root().child("piece"); }
-    rt::Clip& tip() { return root().at("piece.tip"); }
+    rt::Clip& card() { return root().child("card"); }
+    rt::Clip& tip() { return root().at("card.tip"); }
     rt::Clip& other() { return root().child("other"); }
     rt::Clip& blank() { return root().child("blank"); }
 };
@@ -51,19 +51,19 @@ TEST_P(Bounds, UniteOwnArtAndEveryDescendantInStageCoordinates) {
 }
 
 auto asIs = [](BoundsTest&) {};
-auto thePiece = [](BoundsTest& t) -> rt::Clip& { return t.piece(); };
+auto theCard = [](BoundsTest& t) -> rt::Clip& { return t.card(); };
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Bounds,
     ::testing::Values(
-        BoundsCase{"ArtAndChildScaledByTheParent", asIs, thePiece, rt::Rect{100, 50, 160, 70, false}},
-        BoundsCase{"HiddenChildStillCounts", [](BoundsTest& t) { t.tip().visible = false; }, thePiece,
+        BoundsCase{"ArtAndChildScaledByTheParent", asIs, theCard, rt::Rect{100, 50, 160, 70, false}},
+        BoundsCase{"HiddenChildStillCounts", [](BoundsTest& t) { t.tip().visible = false; }, theCard,
                    rt::Rect{100, 50, 160, 70, false}},
-        BoundsCase{"HiddenClipStillHasBounds", [](BoundsTest& t) { t.piece().visible = false; }, thePiece,
+        BoundsCase{"HiddenClipStillHasBounds", [](BoundsTest& t) { t.card().visible = false; }, theCard,
                    rt::Rect{100, 50, 160, 70, false}},
         BoundsCase{"ChildAloneInStageCoordinates", asIs, [](BoundsTest& t) -> rt::Clip& { return t.tip(); },
                    rt::Rect{140, 50, 160, 70, false}},
-        BoundsCase{"OnlyTheCurrentFramesArt", [](BoundsTest& t) { t.piece().gotoAndStop(2); }, thePiece,
+        BoundsCase{"OnlyTheCurrentFramesArt", [](BoundsTest& t) { t.card().gotoAndStop(2); }, theCard,
                    rt::Rect{140, 50, 160, 70, false}},
         BoundsCase{"PictureCountsAtItsPixelSize",
                    [](BoundsTest& t) {
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    [](BoundsTest& t) -> rt::Clip& { return t.blank(); }, rt::Rect{5, 0, 45, 30, false}},
         BoundsCase{"ArtlessChildDoesNotStretchTheBounds",
-                   [](BoundsTest& t) { t.piece().addChild("Blank", "far").x = 500; }, thePiece,
+                   [](BoundsTest& t) { t.card().addChild("Blank", "far").x = 500; }, theCard,
                    rt::Rect{100, 50, 160, 70, false}},
         BoundsCase{"NoArtAnywhereIsEmpty", asIs, [](BoundsTest& t) -> rt::Clip& { return t.blank(); }, rt::Rect{}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -88,12 +88,12 @@ void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
 
 class Overlap : public BoundsTest, public ::testing::WithParamInterface<OverlapCase> {};
 
-// `other` (a 10 x 10 dot) is placed by each case and tested against the piece.
+// `other` (a 10 x 10 dot) is placed by each case and tested against the card.
 TEST_P(Overlap, IsABoundingBoxTestWhateverTheVisibility) {
     const OverlapCase& c = GetParam();
     c.change(*this);
-    EXPECT_EQ(rt::overlaps(other(), piece()), c.overlap);
-    EXPECT_EQ(rt::overlaps(piece(), other()), c.overlap);
+    EXPECT_EQ(rt::overlaps(other(), card()), c.overlap);
+    EXPECT_EQ(rt::overlaps(card(), other()), c.overlap);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         OverlapCase{"BothHidden",
                     [](BoundsTest& t) {
-                        t.piece().visible = t.other().visible = false;
+                        t.card().visible = t.other().visible = false;
                         t.other().x = 105, t.other().y = 55;
                     },
                     true},
@@ -118,11 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoundsTest, EmptyBoundsNeverOverlap) {
-    blank().x = 105, blank().y = 55;  // its origin lies inside the piece
-    EXPECT_FALSE(rt::overlaps(blank(), piece()));
-    EXPECT_FALSE(rt::overlaps(piece(), blank()));
+    blank().x = 105, blank().y = 55;  // its origin lies inside the card
+    EXPECT_FALSE(rt::overlaps(blank(), card()));
+    EXPECT_FALSE(rt::overlaps(card(), blank()));
     EXPECT_FALSE(rt::overlaps(blank(), blank()));
-    rt::Clip& far = piece().addChild("Blank", "far");
+    rt::Clip& far = card().addChild("Blank", "far");
     EXPECT_FALSE(rt::overlaps(far, blank()));
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using rt::EventType;
 
-// A root with one 100 x 100 button; every case makes two pieces of work of one kind, the first
+// A root with one 100 x 100 button; every case makes two jobs of one kind, the first
 // of which reaches for a clip that is not there.
 class FailureTest : public RuntimeTest {
 public:

@@ -22,7 +22,7 @@ std::vector<SDL_Rect> cut(std::vector<SDL_Rect> rects) {
 struct CutCase {
     const char* name;
     SDL_Rect rect;
-    std::vector<SDL_Rect> pieces;
+    std::vector<SDL_Rect> blocks;
 };
 void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
@@ -30,9 +30,9 @@ class LineCutter : public ::testing::TestWithParam<CutCase> {};
 
 TEST_P(LineCutter, GivesRaggedEndsApartFromWholeLines) {
     std::vector<SDL_Rect> got = cut({GetParam().rect});
-    ASSERT_EQ(got.size(), GetParam().pieces.size());
+    ASSERT_EQ(got.size(), GetParam().blocks.size());
     for (std::size_t i = 0; i < got.size(); ++i)
-        EXPECT_TRUE(got[i] == GetParam().pieces[i]) << i << ": " << got[i].x << "," << got[i].y << " " << got[i].w << "x" << got[i].h;
+        EXPECT_TRUE(got[i] == GetParam().blocks[i]) << i << ": " << got[i].x << "," << got[i].y << " " << got[i].w << "x" << got[i].h;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,34 +46,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An ellipse's rows: their middles line up and come out as a few tall rectangles, their ends
 // stay one per row.
-TEST(LineCutterRows, PiecesThatLineUpWithThoseAboveJoinThem) {
+TEST(LineCutterRows, BlocksThatLineUpWithThoseAboveJoinThem) {
     std::vector<SDL_Rect> rows;
     for (int y = 0; y < 40; ++y) {
         const int left = 31 - y % 7, right = 150 + y % 3;  // always the lines from 32 to 144 between
         rows.push_back({left, 100 + y, right - left, 1});
     }
     rows.push_back({0, 140, 50, 10});
-    std::vector<SDL_Rect> pieces = cut(rows);
+    std::vector<SDL_Rect> blocks = cut(rows);
     Pixels pixels;
-    for (const SDL_Rect& p : pieces)
+    for (const SDL_Rect& p : blocks)
         for (int py = p.y; py < p.y + p.h; ++py)
             for (int px = p.x; px < p.x + p.w; ++px) EXPECT_TRUE(pixels.insert({px, py}).second);
     std::size_t expected = 10 * 50;
     for (const SDL_Rect& r : rows) expected += r.h == 1 ? r.w : 0;
     EXPECT_EQ(pixels.size(), expected);
     int middles = 0;
-    for (const SDL_Rect& p : pieces) middles += p.w >= 16;
+    for (const SDL_Rect& p : blocks) middles += p.w >= 16;
     EXPECT_EQ(middles, 2);                   // the rows' one, and the block's below
-    EXPECT_EQ(pieces.size(), 2u + 2 * 40 + 1);  // and each row's two ends, and the block's end
+    EXPECT_EQ(blocks.size(), 2u + 2 * 40 + 1);  // and each row's two ends, and the block's end
 }
 
-TEST(LineCutterCover, FillsTheSamePixelsOnceEachWithNoPieceStartingInsideALine) {
+TEST(LineCutterCover, FillsTheSamePixelsOnceEachWithNoBlockStartingInsideALine) {
     for (int x = 0; x < 40; ++x) {
         for (int w = 0; w < 70; ++w) {
-            std::vector<SDL_Rect> pieces = cut({{x, 5, w, 2}});
+            std::vector<SDL_Rect> blocks = cut({{x, 5, w, 2}});
             Pixels pixels;
-            for (const SDL_Rect& p : pieces) {
-                // A piece is short enough for plain stores alone, or whole lines from start to end.
+            for (const SDL_Rect& p : blocks) {
+                // A block is short enough for plain stores alone, or whole lines from start to end.
                 EXPECT_TRUE(p.w < 16 || (p.x % 16 == 0 && p.w % 16 == 0)) << x << "+" << w;
                 for (int py = p.y; py < p.y + p.h; ++py)
                     for (int px = p.x; px < p.x + p.w; ++px) EXPECT_TRUE(pixels.insert({px, py}).second);

@@ -257,7 +257,7 @@ void PrintTo(const PaintCase& c, std::ostream* os) { *os << c.name; }
 
 class PaintsAsInOrder : public RenderTest, public ::testing::WithParamInterface<PaintCase> {};
 
-// The renderer leaves out what later opaque paint hides, draws text in the pieces that hold ink
+// The renderer leaves out what later opaque paint hides, draws text in the boxes that hold ink
 // and lays text on the solid colour under it ahead of time; none of that changes a pixel.
 TEST_P(PaintsAsInOrder, EveryPixelAsThePlainPainterHasIt) {
     scene(GetParam().shapes);

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/sdl/ink_pieces.h"
+#include "runtime/sdl/ink_boxes.h"
 #include "runtime/sdl/screenshot.h"
 
 namespace {
@@ -25,23 +25,23 @@ struct InkCase {
     const char* name;
     int w, h;
     std::vector<SDL_Rect> blots;
-    std::vector<SDL_Rect> pieces;
+    std::vector<SDL_Rect> boxes;
 };
 void PrintTo(const InkCase& c, std::ostream* os) { *os << c.name; }
 
-class InkPieces : public ::testing::TestWithParam<InkCase> {};
+class InkBoxes : public ::testing::TestWithParam<InkCase> {};
 
-TEST_P(InkPieces, BoxTheInkAndNothingElse) {
+TEST_P(InkBoxes, BoxTheInkAndNothingElse) {
     const InkCase& c = GetParam();
     rt::SurfacePtr s = inked(c.w, c.h, c.blots);
-    std::vector<SDL_Rect> got = rt::inkPieces(*s);
-    ASSERT_EQ(got.size(), c.pieces.size());
+    std::vector<SDL_Rect> got = rt::inkBoxes(*s);
+    ASSERT_EQ(got.size(), c.boxes.size());
     for (std::size_t i = 0; i < got.size(); ++i)
-        EXPECT_TRUE(got[i] == c.pieces[i]) << i << ": " << got[i].x << "," << got[i].y << " " << got[i].w << "x" << got[i].h;
+        EXPECT_TRUE(got[i] == c.boxes[i]) << i << ": " << got[i].x << "," << got[i].y << " " << got[i].w << "x" << got[i].h;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Surfaces, InkPieces,
+    Surfaces, InkBoxes,
     ::testing::Values(
         InkCase{"Clear", 60, 30, {}, {}},
         InkCase{"OneBlotCutToItsInk", 60, 30, {{10, 5, 8, 12}}, {{10, 5, 8, 12}}},
@@ -50,11 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         InkCase{"CloseGlyphsTogether", 60, 30, {{10, 5, 8, 20}, {20, 12, 8, 10}}, {{10, 5, 18, 20}}},
         InkCase{"LinesApart", 60, 60, {{10, 5, 30, 10}, {20, 40, 10, 10}}, {{10, 5, 30, 10}, {20, 40, 10, 10}}}));
 
-TEST(InkPiecesCover, FaintInkCountsAndNoPieceOverlapsAnother) {
+TEST(InkBoxesCover, FaintInkCountsAndNoBoxOverlapsAnother) {
     rt::SurfacePtr s = inked(300, 40, {{0, 0, 3, 3}, {40, 30, 5, 10}, {42, 2, 1, 1}, {297, 37, 3, 3}, {100, 10, 90, 2}}, 1);
-    std::vector<SDL_Rect> pieces = rt::inkPieces(*s);
+    std::vector<SDL_Rect> boxes = rt::inkBoxes(*s);
     std::set<std::pair<int, int>> covered;
-    for (const SDL_Rect& p : pieces)
+    for (const SDL_Rect& p : boxes)
         for (int y = p.y; y < p.y + p.h; ++y)
             for (int x = p.x; x < p.x + p.w; ++x) EXPECT_TRUE(covered.insert({x, y}).second) << x << "," << y;
     const auto* pixels = static_cast<const uint32_t*>(s->pixels);

@@ -1,4 +1,4 @@
-#include "runtime/sdl/ink_pieces.h"
+#include "runtime/sdl/ink_boxes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -58,9 +58,9 @@ void glyphRuns(const Ink& ink, int width, int top, int bottom, std::vector<SDL_R
 
 }  // namespace
 
-std::vector<SDL_Rect> inkPieces(const SDL_Surface& surface) {
-    std::vector<SDL_Rect> pieces, runs;
-    if (!surface.pixels || surface.format->BytesPerPixel != 4 || !surface.format->Amask) return pieces;
+std::vector<SDL_Rect> inkBoxes(const SDL_Surface& surface) {
+    std::vector<SDL_Rect> boxes, runs;
+    if (!surface.pixels || surface.format->BytesPerPixel != 4 || !surface.format->Amask) return boxes;
     const Ink ink(surface);
     for (int y = 0; y < surface.h;) {
         if (!ink.inRow(y, 0, surface.w)) {
@@ -79,13 +79,13 @@ std::vector<SDL_Rect> inkPieces(const SDL_Surface& surface) {
             if (area(joined) - area(box) - area(runs[i]) < kCallInPixels) {
                 box = joined;
             } else {
-                pieces.push_back(box);
+                boxes.push_back(box);
                 box = runs[i];
             }
         }
-        pieces.push_back(box);
+        boxes.push_back(box);
     }
-    return pieces;
+    return boxes;
 }
 
 }  // namespace rt

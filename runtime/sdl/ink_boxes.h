@@ -11,6 +11,6 @@ namespace rt {
 // software renderer for every pixel, clear ones too, so drawing only these boxes draws the same
 // picture for a fraction of the work; neighbours whose gap costs less to blit than one more blit
 // call are kept in one box. The boxes do not overlap. `surface` has 32-bit pixels with alpha.
-std::vector<SDL_Rect> inkPieces(const SDL_Surface& surface);
+std::vector<SDL_Rect> inkBoxes(const SDL_Surface& surface);
 
 }  // namespace rt
