@@ -129,7 +129,7 @@ void Clip::runFrameAction(int frame) {
     auto it = frameActions_.find(frame);
     if (it == frameActions_.end()) return;
     std::function<void()> action = it->second;  // the action may replace itself
-    runtime_.guard("frame " + std::to_string(frame) + " of " + path(), action);
+    runtime_.guardAt([&] { return "frame " + std::to_string(frame) + " of " + path(); }, action);
 }
 
 Clip* Clip::findChild(std::string_view name) const {

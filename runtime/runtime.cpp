@@ -18,13 +18,12 @@ Runtime::Runtime(Services services, Trace& trace, Scheduler& scheduler)
 }
 
 void Runtime::guard(const std::string& where, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const ClipError& e) {
-        trace_.line("ClipError in " + where + ": " + e.what());
-    } catch (const std::exception& e) {
-        trace_.line("Error in " + where + ": " + e.what());
-    }
+    guardAt([&] { return where; }, work);
+}
+
+void Runtime::traceFailure(const std::exception& e, const std::string& where) {
+    const char* kind = dynamic_cast<const ClipError*>(&e) ? "ClipError" : "Error";
+    trace_.line(std::string(kind) + " in " + where + ": " + e.what());
 }
 
 void Runtime::initialise(Clip& clip) {
@@ -35,7 +34,7 @@ void Runtime::initialise(Clip& clip) {
     clip.playing_ = symbol.autoplay;
     if (!symbol.script.empty()) {
         if (const ScriptRegistry::Binder* bind = scripts_.find(symbol.script))
-            guard("script " + symbol.script + " of " + clip.path(), [&] { (*bind)(clip); });
+            guardAt([&] { return "script " + symbol.script + " of " + clip.path(); }, [&] { (*bind)(clip); });
         else
             trace_.line("no script '" + symbol.script + "' for symbol '" + symbol.name + "'");
     }
@@ -69,14 +68,15 @@ void collectPlaying(Clip& clip, std::vector<std::weak_ptr<Clip>>& out) {
 
 void Runtime::tick() {
     if (stage_.hasRoot()) {
-        std::vector<std::weak_ptr<Clip>> playing;
-        collectPlaying(stage_.root(), playing);
-        for (auto& weak : playing) {
+        playing_.clear();
+        collectPlaying(stage_.root(), playing_);
+        for (auto& weak : playing_) {
             ClipPtr clip = weak.lock();
             // Taken off the display or stopped earlier in this tick: it does not advance.
             if (!clip || !clip->onDisplay() || !clip->isPlaying()) continue;
-            guard("playback of " + clip->path(), [&] { clip->advance(); });
+            guardAt([&] { return "playback of " + clip->path(); }, [&] { clip->advance(); });
         }
+        playing_.clear();
     }
     int64_t now = scheduler_.now();
     tweens_.update(now, [this](const std::function<void()>& done) { guard("tween completion", done); });

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/application.h"
 #include "runtime/clip.h"
@@ -55,6 +56,15 @@ public:
 
     // Runs `work`; any exception it throws ends it with one trace line naming `where`.
     void guard(const std::string& where, const std::function<void()>& work);
+    // The same, for the per-frame paths: `where` makes the text only when a failure needs it.
+    template <class Where>
+    void guardAt(const Where& where, const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            traceFailure(e, where());
+        }
+    }
 
     // One frame tick: playing clips advance (a pre-order snapshot taken now), then tweens and
     // effects are sampled and complete, then the frame is rendered.
@@ -68,6 +78,7 @@ private:
     friend class Clip;
     // Binds the script of a new instance (its children already made), then runs its frame 1.
     void initialise(Clip& clip);
+    void traceFailure(const std::exception& e, const std::string& where);
 
     Services services_;
     Trace& trace_;
@@ -79,6 +90,7 @@ private:
     TweenManager tweens_;
     Application app_;
     std::function<void()> render_;
+    std::vector<std::weak_ptr<Clip>> playing_;  // the tick's snapshot, kept to reuse its storage
 };
 
 }  // namespace rt
