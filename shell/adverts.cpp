@@ -1,22 +1,9 @@
 #include "shell/adverts.h"
 
-#include <sstream>
-
+#include "runtime/text_format.h"
 #include "shell/main_class.h"
 
 namespace shell {
-
-namespace {
-
-std::string number(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-const char* boolean(bool value) { return value ? "true" : "false"; }
-
-}  // namespace
 
 Adverts::Adverts(MainClass& main) : main_(main) {}
 
@@ -86,7 +73,7 @@ void Adverts::initAdmob() {
                             }));
         rewardedVideoAd->on(rt::RewardedReport::Reward, "rewardedReward",
                             guardedReport("rewardedReward", [this](const rt::AdReport& r) {
-                                trace("Reward amount " + number(r.amount) + " won for type " + r.type);
+                                trace("Reward amount " + rt::formatNumber(r.amount) + " won for type " + r.type);
                             }));
     }
     requestTracking();
@@ -116,7 +103,7 @@ void Adverts::requestTracking() {
     attempt([&] {
         supported = tracking.isSupported();
         if (!supported) return;
-        trace(std::string("IDFA Supported: ") + boolean(true));
+        trace(std::string("IDFA Supported: ") + rt::formatBool(true));
         trace("IDFA Version:   " + tracking.version());
         tracking.onCompletion([this, alive = std::weak_ptr<int>(alive_)](const std::string& id, bool limit) {
             if (alive.lock()) main_.runtime.guard("idfaCompleteHandler", [&] { idfaCompleteHandler(id, limit); });
@@ -134,7 +121,7 @@ void Adverts::requestTracking() {
 // The identifier itself is never written: only whether one was given.
 void Adverts::idfaCompleteHandler(const std::string& identifier, bool limitAdTracking) {
     trace("identifier: " + std::string(identifier.empty() ? "[none]" : "[redacted]"));
-    trace(std::string("isLimitAdTrackingEnabled: ") + boolean(limitAdTracking));
+    trace(std::string("isLimitAdTrackingEnabled: ") + rt::formatBool(limitAdTracking));
 }
 
 void Adverts::requestConsent() {
@@ -245,7 +232,7 @@ void Adverts::showInterstitialAd() {
     trace("Interstitials call");
     if (!interstitial) return;
     bool loaded = interstitial->isLoaded();
-    trace(boolean(loaded));
+    trace(rt::formatBool(loaded));
     if (!loaded) {
         // The advert loaded now shows at the next AdvertBreak.
         loadInterstitialAd();

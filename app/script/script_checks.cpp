@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "app/script/script_runner.h"
-#include "app/script/value_format.h"
+#include "runtime/text_format.h"
 #include "shell/sounds.h"
 
 namespace app {
@@ -75,7 +75,7 @@ void ScriptRunner::expect(const ScriptLine& line) {
         expectWords(line, 4);
         auto value = game_.main().fields.get(line.words[2]);
         if (!value) throw ScriptError(line.number, "no field '" + line.words[2] + "'");
-        got = formatNumber(*value);
+        got = rt::formatNumber(*value);
         passed = std::abs(*value - parseNumber(line, 3)) <= kTolerance;
     } else if (what == "pointer") {
         expectWords(line, 3);
@@ -110,14 +110,14 @@ void ScriptRunner::expect(const ScriptLine& line) {
     } else if (what == "quit") {
         expectWords(line, 2);
         passed = rt.app().quitRequested();
-        got = formatBool(passed);
+        got = rt::formatBool(passed);
     } else if (what == "fps") {
         expectWords(line, 3);
-        got = formatNumber(rt.app().frameRate());
+        got = rt::formatNumber(rt.app().frameRate());
         passed = std::abs(rt.app().frameRate() - parseNumber(line, 2)) <= kTolerance;
     } else if (what == "volume") {
         expectWords(line, 3);
-        got = formatNumber(rt.app().globalVolume());
+        got = rt::formatNumber(rt.app().globalVolume());
         passed = std::abs(rt.app().globalVolume() - parseNumber(line, 2)) <= kTolerance;
     } else {
         passed = expectClip(line, got);
@@ -132,16 +132,16 @@ bool ScriptRunner::expectClip(const ScriptLine& line, std::string& got) {
     const std::string& property = line.words[2];
     if (property == "exists") {
         bool exists = game_.runtime.stage().root().find(path) != nullptr;
-        got = formatBool(exists);
+        got = rt::formatBool(exists);
         return exists == parseBool(line, 3);
     }
     rt::Clip& clip = clipAt(path, line.number);
     auto flag = [&](bool actual) {
-        got = formatBool(actual);
+        got = rt::formatBool(actual);
         return actual == parseBool(line, 3);
     };
     auto real = [&](double actual) {
-        got = formatNumber(actual);
+        got = rt::formatNumber(actual);
         return std::abs(actual - parseNumber(line, 3)) <= kTolerance;
     };
     if (property == "frame") {

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/script/value_format.h"
 #include "runtime/clip_error.h"
 #include "runtime/sdl/screenshot.h"
 

@@ -1,19 +1,10 @@
 #include "runtime/headless/sound_recorder.h"
 
 #include <algorithm>
-#include <sstream>
+
+#include "runtime/text_format.h"
 
 namespace rt {
-
-namespace {
-
-std::string number(double v) {
-    std::ostringstream out;
-    out << v;
-    return out.str();
-}
-
-}  // namespace
 
 void SoundRecorder::load(const SoundRecipe& recipe) {
     loaded_.insert(recipe.name);
@@ -25,8 +16,8 @@ SoundService::Channel SoundRecorder::play(const std::string& name, double startM
     volume = std::clamp(volume, 0.0, 1.0);
     playing_[channel] = {name, loops, volume};
     events_.push_back({Event::Kind::Start, channel, name, loops, volume});
-    log_.push_back("play " + name + " at " + number(startMs) + " ms, loops " + std::to_string(loops) + ", volume " +
-                   number(volume) + " -> channel " + std::to_string(channel) + (loaded(name) ? "" : " (not loaded)"));
+    log_.push_back("play " + name + " at " + formatNumber(startMs) + " ms, loops " + std::to_string(loops) + ", volume " +
+                   formatNumber(volume) + " -> channel " + std::to_string(channel) + (loaded(name) ? "" : " (not loaded)"));
     return channel;
 }
 
@@ -42,12 +33,12 @@ void SoundRecorder::setVolume(Channel channel, double volume) {
     auto it = playing_.find(channel);
     if (it == playing_.end()) return;
     it->second.volume = std::clamp(volume, 0.0, 1.0);
-    log_.push_back("volume channel " + std::to_string(channel) + " " + number(it->second.volume));
+    log_.push_back("volume channel " + std::to_string(channel) + " " + formatNumber(it->second.volume));
 }
 
 void SoundRecorder::setGlobalVolume(double volume) {
     globalVolume_ = std::clamp(volume, 0.0, 1.0);
-    log_.push_back("global volume " + number(globalVolume_));
+    log_.push_back("global volume " + formatNumber(globalVolume_));
 }
 
 int SoundRecorder::starts(const std::string& name) const {
