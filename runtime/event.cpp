@@ -31,20 +31,20 @@ bool EventTarget::has(EventType type, const std::string& key) const {
 
 void EventTarget::deliver(Event& event,
                           const std::function<void(const std::string&, const std::function<void()>&)>& guard) {
-    struct Turn {
-        std::string key;
-        uint64_t serial;
-    };
-    std::vector<Turn> turns;
-    for (const Entry& e : list(event.type)) turns.push_back({e.key, e.serial});
+    const std::vector<Entry>& entries = list(event.type);
+    if (entries.empty()) return;
+    std::vector<uint64_t> turns;
+    turns.reserve(entries.size());
+    for (const Entry& e : entries) turns.push_back(e.serial);
     event.currentTarget = this;
-    for (const Turn& turn : turns) {
+    for (uint64_t serial : turns) {
         // Look the entry up again: an earlier handler may have removed it (or the vector moved).
-        Handler handler;
-        for (const Entry& e : list(event.type))
-            if (e.serial == turn.serial) handler = e.handler;
-        if (!handler) continue;
-        guard(turn.key, [&] { handler(event); });
+        // The copy outlives the handler, which may remove its own entry.
+        auto it = std::find_if(list(event.type).begin(), list(event.type).end(),
+                               [&](const Entry& e) { return e.serial == serial; });
+        if (it == list(event.type).end()) continue;
+        Entry turn = *it;
+        guard(turn.key, [&] { turn.handler(event); });
         if (event.propagationStopped) break;
     }
 }
