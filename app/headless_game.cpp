@@ -1,5 +1,7 @@
 #include "app/headless_game.h"
 
+#include "app/level_screens.h"
+
 namespace app {
 
 namespace {
@@ -11,7 +13,7 @@ HeadlessGame::HeadlessGame(shell::Data data) : data_(std::move(data)) { ads.atta
 void HeadlessGame::launch() {
     if (main_) return;
     runtime.app().setFrameRate(kLaunchFrameRate);
-    main_ = std::make_unique<shell::MainClass>(runtime, data_);
+    main_ = std::make_unique<shell::MainClass>(runtime, data_, makeLevelScreens);
 }
 
 void HeadlessGame::move(rt::Point p) { runtime.stage().pointerMove(p); }

@@ -1,5 +1,6 @@
 #include "app/windowed_game.h"
 
+#include "app/level_screens.h"
 #include "runtime/links/desktop_links.h"
 #include "runtime/runtime.h"
 #include "runtime/sdl/window_player.h"
@@ -19,7 +20,7 @@ int playWindowed(const shell::Settings& settings, bool verbose) {
     rt::SimulatedAds ads({settings.ads == shell::AdServiceChoice::Simulated, settings.askConsent});
     rt::Runtime runtime(rt::Services{sound, web, links, ads}, trace);
     ads.attach(runtime.scheduler());
-    shell::MainClass game(runtime, settings.data);
+    shell::MainClass game(runtime, settings.data, makeLevelScreens);
 
     rt::WindowPlayerOptions options;
     options.title = "Nail Salon";

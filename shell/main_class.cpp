@@ -4,7 +4,6 @@
 #include "shell/layout/promo_layout.h"
 #include "shell/layout/shell_layout.h"
 #include "shell/mobile.h"
-#include "shell/screens.h"
 
 namespace shell {
 
@@ -18,8 +17,9 @@ const char* const kScreenLabels[kRootFrames + 1] = {
 
 }  // namespace
 
-MainClass::MainClass(rt::Runtime& rt, Data settings) : runtime(rt), data(std::move(settings)) {
-    screens_ = makeLevelScreens(*this);
+MainClass::MainClass(rt::Runtime& rt, Data settings, const LevelScreenFactory& levelScreens)
+    : runtime(rt), data(std::move(settings)) {
+    if (levelScreens) screens_ = levelScreens(*this);
     defineLayout();
     fields.add("selectNo1", selectNo1);
     fields.add("selectNo2", selectNo2);

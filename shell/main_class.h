@@ -21,7 +21,8 @@ namespace shell {
 // state, and its operations (here and in the objects it owns) the handlers of every screen.
 class MainClass {
 public:
-    MainClass(rt::Runtime& runtime, Data data = {});
+    // Without a factory the game has no level screens: their root frames stay empty.
+    MainClass(rt::Runtime& runtime, Data data = {}, const LevelScreenFactory& levelScreens = {});
     ~MainClass();
     MainClass(const MainClass&) = delete;
     MainClass& operator=(const MainClass&) = delete;
@@ -72,7 +73,7 @@ private:
     void da(rt::Event& e);
     void downfun10(rt::Event& e);
 
-    std::map<std::string, std::unique_ptr<Screen>> screens_;
+    LevelScreens screens_;
 };
 
 }  // namespace shell

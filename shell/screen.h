@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/scripts.h"
@@ -21,5 +25,13 @@ public:
     virtual void enter() = 0;
     virtual void publishFields(FieldTable&) {}
 };
+
+class MainClass;
+
+// The level screens by their root label ("level1" to "level5"), each made once per game.
+using LevelScreens = std::map<std::string, std::unique_ptr<Screen>>;
+// Makes one game's level screens; the composition root hands it to the shell, which includes no
+// stage or studio of its own.
+using LevelScreenFactory = std::function<LevelScreens(MainClass&)>;
 
 }  // namespace shell

@@ -1,0 +1,13 @@
+#include "app/level_screens.h"
+
+#include "care_stages/polish_mixing/polish_mixing_stage.h"
+
+namespace app {
+
+shell::LevelScreens makeLevelScreens(shell::MainClass& main) {
+    shell::LevelScreens screens;
+    screens.emplace("level1", std::make_unique<care_stages::PolishMixingStage>(main));
+    return screens;
+}
+
+}  // namespace app
