@@ -10,7 +10,9 @@ void put(std::vector<uint8_t>& out, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(v >> (8 * i)));
 }
 
-void put(std::vector<uint8_t>& out, std::string_view tag) { out.insert(out.end(), tag.begin(), tag.end()); }
+void put(std::vector<uint8_t>& out, std::string_view tag) {
+    for (char c : tag) out.push_back(uint8_t(c));
+}
 
 }  // namespace
 

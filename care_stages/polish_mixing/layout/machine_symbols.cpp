@@ -82,7 +82,11 @@ rt::Symbol polishMachine() {
     s.name = "Group17copy2_331";
     s.frames = kMachineFrames;
     s.script = kPolishMachineScript;
-    for (size_t i = 0; i < kMachineLabels.size(); ++i) s.labels["a" + std::to_string(i + 1)] = kMachineLabels[i];
+    for (size_t i = 0; i < kMachineLabels.size(); ++i) {
+        std::string label = "a";
+        label += std::to_string(i + 1);
+        s.labels[label] = kMachineLabels[i];
+    }
     s.art.push_back({1, kMachineFrames, machineBody()});
     for (int f = 1; f <= kMachineFrames; ++f) s.art.push_back({f, f, machineFrame(f)});
 
