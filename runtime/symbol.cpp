@@ -5,8 +5,9 @@
 namespace rt {
 
 void SymbolLibrary::add(Symbol symbol) {
+    if (has(symbol.name)) throw ClipError("symbol '" + symbol.name + "' is defined twice");
     std::string name = symbol.name;
-    symbols_[name] = std::make_unique<Symbol>(std::move(symbol));
+    symbols_.emplace(std::move(name), std::make_unique<Symbol>(std::move(symbol)));
 }
 
 const Symbol& SymbolLibrary::get(const std::string& name) const {

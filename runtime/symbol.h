@@ -38,6 +38,8 @@ struct Symbol {
 // All symbols of a game, by name.
 class SymbolLibrary {
 public:
+    // A name is defined once: live clips keep the address of their symbol, so a second
+    // definition of a name is refused with ClipError and the first stays.
     void add(Symbol symbol);
     const Symbol& get(const std::string& name) const;  // throws ClipError
     bool has(const std::string& name) const { return symbols_.count(name) != 0; }

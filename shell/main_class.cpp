@@ -28,7 +28,7 @@ MainClass::MainClass(rt::Runtime& rt, Data settings, const LevelScreenFactory& l
     runtime.createRoot("MainClass", [this](rt::Clip& root) { bindRootFrames(root); });
 }
 
-MainClass::~MainClass() { Mobile::release(*this); }
+MainClass::~MainClass() = default;
 
 void MainClass::defineLayout() {
     rt::SymbolLibrary& symbols = runtime.symbols();
@@ -51,6 +51,7 @@ void MainClass::defineLayout() {
             root.children.push_back(std::move(p));
         }
     }
+    defineStandInMixingCursor(symbols);
     for (rt::ChildPlacement p : sharedPlacements()) root.children.push_back(std::move(p));
     defineAdvertLayout(*this, symbols, runtime.scripts(), root.children);
     symbols.add(std::move(root));

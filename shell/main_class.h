@@ -17,6 +17,8 @@
 
 namespace shell {
 
+class Mobile;
+
 // The root game object: the root clip's eight frames are the screens, its fields the shared
 // state, and its operations (here and in the objects it owns) the handlers of every screen.
 class MainClass {
@@ -62,6 +64,8 @@ public:
     void gamesUrl(rt::Event& e);
 
 private:
+    friend class Mobile;
+
     void defineLayout();
     void bindRootFrames(rt::Clip& root);
     void screenEntry(int frame);
@@ -74,6 +78,10 @@ private:
     void downfun10(rt::Event& e);
 
     LevelScreens screens_;
+    // This game's cross-promotion object (see Mobile::getInstance) and the one getInstance made,
+    // declared last so that it ends first.
+    Mobile* mobileInstance_ = nullptr;
+    std::unique_ptr<Mobile> madeMobile_;
 };
 
 }  // namespace shell

@@ -7,15 +7,7 @@
 
 namespace shell {
 
-Mobile* Mobile::_instance = nullptr;
-
 namespace {
-
-// The Mobile that getInstance made; a directly made one belongs to whoever made it.
-std::unique_ptr<Mobile>& made() {
-    static std::unique_ptr<Mobile> mobile;
-    return mobile;
-}
 
 std::string serverAddress(const std::string& server, const char* path) {
     return server.empty() ? std::string() : server + path;
@@ -24,8 +16,8 @@ std::string serverAddress(const std::string& server, const char* path) {
 }  // namespace
 
 Mobile& Mobile::getInstance(MainClass& root) {
-    if (!_instance) made().reset(new Mobile(root));
-    return *_instance;
+    if (!root.mobileInstance_) root.madeMobile_.reset(new Mobile(root));
+    return *root.mobileInstance_;
 }
 
 Mobile::Mobile(MainClass& root)
@@ -33,17 +25,13 @@ Mobile::Mobile(MainClass& root)
       XML_URL(serverAddress(root.data.promoServer, "/mobileGameAd.xml")),
       XML_URL2(serverAddress(root.data.promoServer, "/mobileGameAd2.xml")),
       rootMc(root) {
-    if (_instance) throw std::logic_error("Singleton... use getInstance()");
+    if (root.mobileInstance_) throw std::logic_error("Singleton... use getInstance()");
     init();
-    _instance = this;
+    root.mobileInstance_ = this;
 }
 
 Mobile::~Mobile() {
-    if (_instance == this) _instance = nullptr;
-}
-
-void Mobile::release(const MainClass& root) {
-    if (made() && &made()->rootMc == &root) made().reset();
+    if (rootMc.mobileInstance_ == this) rootMc.mobileInstance_ = nullptr;
 }
 
 void Mobile::trace(std::string line) { rootMc.trace(std::move(line)); }

@@ -12,21 +12,20 @@ namespace shell {
 
 class MainClass;
 
-// The cross-promotion object, one for the whole run: it fills the MoreGamesPanel `ad_mc2`
+// The cross-promotion object, one for each game (so two games in one process each have theirs):
+// it fills the MoreGamesPanel `ad_mc2`
 // from the more-games feed, one picture at a time in slot order, and the SingleGamePanel
 // `ad_mc` from the single-game feed; it pages the panel's strip, closes the panels and raises
 // the RatePrompt `rate_mc`. Bad feeds and pictures leave the panels empty but working.
 class Mobile {
 public:
-    // The single Mobile, made with `root` on the first call.
+    // The game's single Mobile, made on the first call; it lives as long as the game.
     static Mobile& getInstance(MainClass& root);
-    // Made directly while one exists, it throws "Singleton... use getInstance()".
+    // Made directly while the game has one, it throws "Singleton... use getInstance()".
     explicit Mobile(MainClass& root);
     ~Mobile();
     Mobile(const Mobile&) = delete;
     Mobile& operator=(const Mobile&) = delete;
-    // Ends the Mobile that getInstance made for `root`, when that game goes away.
-    static void release(const MainClass& root);
 
     // The RateButton's action.
     void showRate();
@@ -78,8 +77,6 @@ private:
     std::weak_ptr<rt::Clip> adMc2;
     std::weak_ptr<rt::Clip> adMc;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-
-    static Mobile* _instance;
 };
 
 }  // namespace shell

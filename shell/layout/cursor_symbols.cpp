@@ -59,7 +59,11 @@ void defineCursorSymbols(rt::SymbolLibrary& symbols) {
     symbols.add(hotSpot());
     symbols.add(cursor("DragCursor", kDragCursorFrames,
                        std::vector<HeldKind>(std::begin(kDragCursorKinds), std::end(kDragCursorKinds))));
-    symbols.add(cursor("MixingCursor", kMixingCursorFrames, {{2, kMixingCursorFrames, "item", kLilac}}));
+}
+
+void defineStandInMixingCursor(rt::SymbolLibrary& symbols) {
+    if (!symbols.has("MixingCursor"))
+        symbols.add(cursor("MixingCursor", kMixingCursorFrames, {{2, kMixingCursorFrames, "item", kLilac}}));
 }
 
 }  // namespace shell

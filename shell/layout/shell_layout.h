@@ -14,6 +14,9 @@ void defineShellSymbols(rt::SymbolLibrary& symbols);
 void defineMenuSymbols(rt::SymbolLibrary& symbols);
 void defineSharedSymbols(rt::SymbolLibrary& symbols);
 void defineCursorSymbols(rt::SymbolLibrary& symbols);
+// The MixingCursor shows its stage's items, so its stage defines it; a game made without that
+// stage gets a plain one, so that the shared `dragMc1` still has its symbol.
+void defineStandInMixingCursor(rt::SymbolLibrary& symbols);
 // The scripts of the shell's own clips (the intro logo, the mask transition, the debug overlay).
 void bindShellScripts(MainClass& main, rt::ScriptRegistry& scripts);
 // Root placements of frames 1 to 3.

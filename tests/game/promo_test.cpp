@@ -158,6 +158,26 @@ TEST_F(PromoTest, SecondDirectMobileIsRefused) {
     }
 }
 
+TEST_F(PromoTest, EachGameOfAProcessHasItsOwnMobile) {
+    launchToTitle();
+    {
+        app::HeadlessGame second(withServer());
+        second.launch();
+        for (int i = 0; i < kIntroTicks; ++i) second.scheduler.advanceToNextTick();
+        const auto& asked = second.web.requested();
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), "https://promo.test/mobileGameAd2.xml"), 1)
+            << "the second game asks for its own feeds";
+        rt::Clip& panel = second.main().at("ad_mc2");
+        second.click(second.main().at("moregames3").bounds().centre());
+        ASSERT_TRUE(panel.visible);
+        second.click(panel.at("close").bounds().centre());
+        EXPECT_FALSE(panel.visible) << "its own Mobile closes its panel";
+    }
+    tap("moregames3");
+    tap("ad_mc2.close");
+    EXPECT_FALSE(clip("ad_mc2").visible) << "the first game's Mobile outlives the second game";
+}
+
 TEST_F(PromoTest, SlotsFillInOrderAndEachOpensItsOwnLink) {
     game.web.serve("/mobileGameAd2.xml", moreGamesFeed(11));
     servePictures(11);

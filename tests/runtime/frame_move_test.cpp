@@ -318,6 +318,16 @@ TEST_F(FrameMoveTest, MissingLabelOrFrameThrowsClipErrorAndMovesNothing) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(FrameMoveTest, SecondSymbolOfANameIsRefusedAndTheFirstStays) {
+    root().gotoAndStop(3);
+    EXPECT_THROW(define(symbol("Box", 4)), rt::ClipError);
+    EXPECT_EQ(root().at("c").totalFrames(), 1) << "the live clip's symbol is untouched";
+    EXPECT_EQ(runtime.symbols().get("Box").frames, 1);
+    root().gotoAndStop(1);
+    root().gotoAndStop(3);
+    EXPECT_TRUE(root().at("c").find("g")) << "new instances are made from the first definition";
+}
+
 TEST_F(RuntimeTest, LabelsNameExactlyTheirFrame) {
     rt::Symbol s = symbol("Screens", 3);
     s.labels = {{"title", 2}, {"play", 3}};

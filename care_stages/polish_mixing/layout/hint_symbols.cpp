@@ -106,7 +106,8 @@ rt::Symbol hintArrow(const std::vector<Hint>& list) {
 
 void defineHintSymbols(rt::SymbolLibrary& symbols) {
     std::vector<Hint> list = hints();
-    for (const Hint& hint : list) symbols.add(hintArea(hint));
+    for (const Hint& hint : list)
+        if (!symbols.has(std::string("HintArea_") + hint.area)) symbols.add(hintArea(hint));  // hit1 serves two frames
     symbols.add(hintArrow(list));
 }
 
