@@ -50,5 +50,7 @@ int main(int argc, char** argv) {
 
     shell::Data data = read.settings.data;
     if (data.promoServer.empty()) data.promoServer = kScriptPromoServer;
-    return app::ScriptRunner(script, std::cout, data).run();
+    rt::RendererOptions drawing;
+    drawing.fontPath = read.settings.fontPath;
+    return app::ScriptRunner(script, std::cout, data, drawing).run();
 }

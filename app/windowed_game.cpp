@@ -25,6 +25,7 @@ int playWindowed(const shell::Settings& settings, bool verbose) {
     rt::WindowPlayerOptions options;
     options.title = "Nail Salon";
     options.overlay = &ads;
+    options.renderer.fontPath = settings.fontPath;
     rt::WindowPlayer player(runtime, options);
     return player.run() ? 0 : 1;
 }

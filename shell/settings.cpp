@@ -66,6 +66,14 @@ std::string unitId(std::string& field, const std::string& value) {
     return "";
 }
 
+// A file name; whether the font opens is found when text is first drawn, with a trace line.
+std::string fontPath(Settings& s, const std::string& value) {
+    if (value.empty()) return "is empty";
+    if (!printable(value)) return "holds a control character";
+    s.fontPath = value;
+    return "";
+}
+
 // https and a host (with an optional port), nothing after them; empty for none. The feeds
 // come over https only, so no other scheme is taken.
 std::string promoServer(Settings& s, const std::string& value) {
@@ -128,6 +136,8 @@ const Setting kSettings[] = {
     {"ask-consent", "NAILSALON_ASK_CONSENT", "", "the simulated advert service asks for consent with its form",
      [](Settings& s, const std::string& v) { return yesNo(s.askConsent, v); },
      [](const Settings& s) { return std::string(s.askConsent ? "yes" : "no"); }},
+    {"font", "NAILSALON_FONT", "FILE", "the TrueType font the texts are drawn with", fontPath,
+     [](const Settings& s) { return s.fontPath; }},
 };
 
 const Setting* settingOf(const std::string& flag) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/default_font.h"
 #include "shell/data.h"
 
 namespace shell {
@@ -16,6 +17,7 @@ struct Settings {
     Data data;
     AdServiceChoice ads = AdServiceChoice::Simulated;
     bool askConsent = false;  // the simulated service asks for consent with its form
+    std::string fontPath = rt::kDefaultFontPath;  // the TrueType font the texts are drawn with
 };
 
 struct SettingsRead {

@@ -45,8 +45,8 @@ constexpr int kDragSteps = 10;
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::string file, std::ostream& out, shell::Data data)
-    : file_(std::move(file)), out_(out), game_(std::move(data)) {
+ScriptRunner::ScriptRunner(std::string file, std::ostream& out, shell::Data data, rt::RendererOptions drawing)
+    : file_(std::move(file)), out_(out), game_(std::move(data)), drawing_(std::move(drawing)) {
     size_t slash = file_.find_last_of('/');
     folder_ = slash == std::string::npos ? "." : file_.substr(0, slash);
     defineCommands();
@@ -177,7 +177,7 @@ void ScriptRunner::defineCommands() {
     };
     commands_["screenshot"] = [this](const ScriptLine& line) {
         expectWords(line, 2);
-        if (!rt::screenshot(game_.runtime.stage(), line.words[1], game_.trace))
+        if (!rt::screenshot(game_.runtime.stage(), line.words[1], game_.trace, nullptr, drawing_))
             throw ScriptError(line.number, "cannot write the screenshot '" + line.words[1] + "'");
     };
     commands_["expect"] = [this](const ScriptLine& line) { expect(line); };

@@ -8,6 +8,7 @@
 
 #include "app/headless_game.h"
 #include "app/script/script_lines.h"
+#include "runtime/sdl/renderer.h"
 
 namespace app {
 
@@ -15,7 +16,8 @@ namespace app {
 // 1 a check failed, 2 the script itself is wrong.
 class ScriptRunner {
 public:
-    ScriptRunner(std::string file, std::ostream& out, shell::Data data = {});
+    // `drawing` is how screenshots draw (the font among others).
+    ScriptRunner(std::string file, std::ostream& out, shell::Data data = {}, rt::RendererOptions drawing = {});
     int run();
 
 private:
@@ -43,6 +45,7 @@ private:
     std::string folder_;
     std::ostream& out_;
     HeadlessGame game_;
+    rt::RendererOptions drawing_;
     std::map<std::string, Command> commands_;
     bool waited_ = false;
     int passed_ = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/art.h"
+#include "runtime/default_font.h"
 #include "runtime/sdl/coverage.h"
 #include "runtime/sdl/fill_rows.h"
 #include "runtime/sdl/letterbox.h"
@@ -23,7 +24,7 @@
 namespace rt {
 
 struct RendererOptions {
-    std::string fontPath = defaultFontPath();
+    std::string fontPath = kDefaultFontPath;
     Color background = rgb(0xFFFFFF);  // the stage behind the root's art
     Color bars = rgb(0x000000);        // the letterbox around the stage
     std::size_t textCacheLimit = 256;  // rendered texts kept as textures

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 #include "runtime/sdl/ink_boxes.h"
@@ -10,7 +9,6 @@
 namespace rt {
 
 namespace {
-constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kOpeningSize = 16;
 
 // The window's colour channels with alpha in the spare byte: ARGB8888 on the usual XRGB8888
@@ -40,11 +38,6 @@ struct SurfaceFree {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 }  // namespace
-
-std::string defaultFontPath() {
-    const char* chosen = std::getenv("NAILSALON_FONT");
-    return chosen && *chosen ? chosen : kDejaVuSans;
-}
 
 TextCache::TextCache(SDL_Renderer* target, Trace& trace, const std::string& fontPath, std::size_t limit)
     : target_(target),

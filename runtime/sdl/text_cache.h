@@ -15,9 +15,6 @@
 
 namespace rt {
 
-// The font file text is drawn with: NAILSALON_FONT when set, else DejaVu Sans.
-std::string defaultFontPath();
-
 // Rendered text as textures, by (text, pixel size, colour, ground). The colour is rendered into
 // the texture rather than applied by colour modulation, which would take the software renderer
 // off its fast blit (about seven times slower); alpha is left to the caller's alpha modulation.

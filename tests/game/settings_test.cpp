@@ -33,6 +33,7 @@ TEST(Settings, DefaultsWithNothingSet) {
     EXPECT_EQ(read.settings.data.appId, "com.nailsalon.studio");
     EXPECT_EQ(read.settings.ads, AdServiceChoice::Simulated);
     EXPECT_FALSE(read.settings.askConsent);
+    EXPECT_EQ(read.settings.fontPath, rt::kDefaultFontPath);
 }
 
 TEST(Settings, EachFlagAndVariableSetsItsValue) {
@@ -70,6 +71,8 @@ TEST(Settings, EachFlagAndVariableSetsItsValue) {
          [](const auto& s) { return s.data.appId; },
          "flag.wins"},
         {{}, {{"NAILSALON_APP_ID", ""}}, [](const auto& s) { return s.data.appId; }, "com.nailsalon.studio"},
+        {{"--font", "/opt/fonts/Salon.ttf"}, {}, [](const auto& s) { return s.fontPath; }, "/opt/fonts/Salon.ttf"},
+        {{}, {{"NAILSALON_FONT", "Salon Sans.ttf"}}, [](const auto& s) { return s.fontPath; }, "Salon Sans.ttf"},
     };
     for (const Case& c : cases) {
         shell::SettingsRead read = readSettings(c.args, environment(c.variables));
@@ -113,6 +116,8 @@ TEST(Settings, BadValuesNameTheirSetting) {
         {{"--banner-id", "a\nb"}, {}, "--banner-id holds a control character"},
         {{"--ask-consent=perhaps"}, {}, "--ask-consent is neither yes nor no"},
         {{"--interstitial-id"}, {}, "--interstitial-id needs a value"},
+        {{"--font="}, {}, "--font is empty"},
+        {{"--font", "a\tb.ttf"}, {}, "--font holds a control character"},
     };
     for (const Case& c : cases) EXPECT_EQ(readSettings(c.args, environment(c.variables)).error, c.error);
 }

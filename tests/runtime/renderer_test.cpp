@@ -194,7 +194,7 @@ public:
         : surface(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGB888)),
           renderer_(SDL_CreateSoftwareRenderer(surface.get())) {
         TTF_Init();
-        font_ = TTF_OpenFont(rt::defaultFontPath().c_str(), 16);
+        font_ = TTF_OpenFont(rt::kDefaultFontPath, 16);
         if (font_) TTF_SetFontWrappedAlign(font_, TTF_WRAPPED_ALIGN_CENTER);
     }
     ~PlainPainter() {

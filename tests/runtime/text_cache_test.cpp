@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/sdl/screenshot.h"
+#include "runtime/default_font.h"
 #include "runtime/sdl/text_cache.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
 };
 
 TEST_F(TextCacheTest, KeepsAtMostItsLimitAndLetsTheLeastRecentlyUsedGo) {
-    rt::TextCache cache(renderer_, trace_, rt::defaultFontPath(), 3);
+    rt::TextCache cache(renderer_, trace_, rt::kDefaultFontPath, 3);
     if (!cache.hasFont()) GTEST_SKIP() << "no font on this machine";
     const rt::TextCache::Text* first = cache.find("one", 20, kInk);
     ASSERT_NE(first, nullptr);
@@ -43,7 +44,7 @@ TEST_F(TextCacheTest, KeepsAtMostItsLimitAndLetsTheLeastRecentlyUsedGo) {
 }
 
 TEST_F(TextCacheTest, SizeAndColourArePartOfTheKeyButAlphaIsNot) {
-    rt::TextCache cache(renderer_, trace_, rt::defaultFontPath(), 8);
+    rt::TextCache cache(renderer_, trace_, rt::kDefaultFontPath, 8);
     if (!cache.hasFont()) GTEST_SKIP() << "no font on this machine";
     int small = cache.find("Play", 10, kInk)->height;
     int large = cache.find("Play", 40, kInk)->height;
@@ -55,7 +56,7 @@ TEST_F(TextCacheTest, SizeAndColourArePartOfTheKeyButAlphaIsNot) {
 }
 
 TEST_F(TextCacheTest, ATextOnAGroundIsAnotherTextureLaidOutTheSame) {
-    rt::TextCache cache(renderer_, trace_, rt::defaultFontPath(), 8);
+    rt::TextCache cache(renderer_, trace_, rt::kDefaultFontPath, 8);
     if (!cache.hasFont()) GTEST_SKIP() << "no font on this machine";
     const rt::TextCache::Text* clear = cache.find("Play", 30, kInk);
     const SDL_Color blush{253, 228, 236, 255}, pink{216, 27, 96, 255};
@@ -80,7 +81,7 @@ TEST_F(TextCacheTest, ATextOnAGroundIsAnotherTextureLaidOutTheSame) {
 }
 
 TEST_F(TextCacheTest, NothingToDrawGivesNoTexture) {
-    rt::TextCache cache(renderer_, trace_, rt::defaultFontPath(), 8);
+    rt::TextCache cache(renderer_, trace_, rt::kDefaultFontPath, 8);
     EXPECT_EQ(cache.find("", 20, kInk), nullptr);
     EXPECT_EQ(cache.find("Play", 0, kInk), nullptr);
     EXPECT_EQ(cache.size(), 0u);
