@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "care_stages/polish_mixing/layout/stage_geometry.h"
 #include "tests/game/mixing_fixture.h"
 
 namespace {
@@ -48,6 +49,30 @@ TEST_F(MixingLayoutTest, EachHintArrowFrameShowsItsOneHintAreaOverWhatItMarks) {
         rt::Rect marked = h.marks.empty() ? clip("MachineMc").bounds() : clip(h.marks).bounds();
         EXPECT_TRUE(clip(area).bounds().overlaps(marked)) << h.marks;
         EXPECT_EQ(main().runtime.stage().hitTest(centre(area)).get(), &clip(area)) << "it takes the press itself";
+    }
+}
+
+// Each bottle and its HintArea stand in the machine's tray; the arrow and caption over the bottle
+// stay clear of the START button and of the shelf slid in below.
+TEST_F(MixingLayoutTest, BottleHintsStandInTheTrayClearOfStartAndShelf) {
+    namespace g = care_stages::mixing::geometry;
+    const g::Box& t = g::kTrayInMachine;
+    const rt::Rect tray = rt::Rect::of(g::kMachine.x + t.centre.x - t.w / 2, g::kMachine.y + t.centre.y - t.h / 2, t.w, t.h);
+    const rt::Rect start = rt::Rect::of(g::kStart.x - g::kStartRadius, g::kStart.y - g::kStartRadius,
+                                        2 * g::kStartRadius, 2 * g::kStartRadius);
+    auto inTray = [&](const rt::Rect& r) {
+        return r.left >= tray.left && r.right <= tray.right && r.top >= tray.top && r.bottom <= tray.bottom;
+    };
+    clip("panelSc").y = g::kShelf.y;
+    const rt::Rect shelf = clip("panelSc").bounds();
+    rt::Clip& arrow = clip("arrowMc");
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE("bottle " + std::to_string(k));
+        EXPECT_TRUE(inTray(clip("MachineMc.pol" + std::to_string(k)).bounds()));
+        arrow.gotoAndStop(2 * k + 7);
+        EXPECT_TRUE(inTray(clip("arrowMc.hit" + std::to_string(2 * k + 6)).bounds()));
+        EXPECT_FALSE(arrow.ownArtBounds().overlaps(start));
+        EXPECT_FALSE(arrow.ownArtBounds().overlaps(shelf));
     }
 }
 

@@ -15,9 +15,10 @@ namespace g = geometry;
 
 constexpr int kArrowFrames = 19;
 
-// Where the arrow stands: above its area pointing down (its caption above or below the area), or
-// beside it pointing at it.
-enum class Side { Above, AboveCaptionBelow, Left, Right };
+// Where the arrow stands: above its area pointing down (its caption above the arrow, or beside it
+// on the side of the tray's middle, between the rail and the tray, clear of START and the shelf),
+// or beside the area pointing at it.
+enum class Side { Above, AboveCaptionInward, Left, Right };
 
 struct Hint {
     int frame;
@@ -38,7 +39,7 @@ std::vector<Hint> hints() {
     };
     for (const BottleCycle& cycle : kBottleLoop) {
         list.push_back({cycle.startArrowFrame, cycle.startArea, g::kStartArea, Side::Right, "Start the machine"});
-        list.push_back({cycle.bottleArrowFrame, cycle.bottleArea, g::bottleArea(cycle.cycle), Side::AboveCaptionBelow,
+        list.push_back({cycle.bottleArrowFrame, cycle.bottleArea, g::bottleArea(cycle.cycle), Side::AboveCaptionInward,
                         "Take the bottle"});
     }
     return list;
@@ -63,9 +64,12 @@ std::vector<rt::Shape> pointer(const Hint& hint) {
     switch (hint.side) {
         case Side::Above:
             return {arrow(cx, top - 4, 0, 1), rt::label(cx - 110, top - 80, 220, 26, hint.caption, 17, kDeepPink)};
-        case Side::AboveCaptionBelow:
-            return {arrow(cx, top - 4, 0, 1),
-                    rt::label(cx - 110, cy + hint.box.h / 2 + 2, 220, 22, hint.caption, 16, kDeepPink)};
+        case Side::AboveCaptionInward: {
+            constexpr double kWidth = 120, kGap = 20;
+            const double trayMiddle = g::kMachine.x + g::kTrayInMachine.centre.x;
+            double captionLeft = cx < trayMiddle ? cx + kGap : cx - kGap - kWidth;
+            return {arrow(cx, top - 4, 0, 1), rt::label(captionLeft, top - 32, kWidth, 22, hint.caption, 15, kDeepPink)};
+        }
         case Side::Left:
             return {arrow(left - 4, cy, 1, 0), rt::label(left - 170, cy + 24, 170, 26, hint.caption, 17, kDeepPink)};
         case Side::Right:

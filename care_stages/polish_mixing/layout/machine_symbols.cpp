@@ -27,11 +27,12 @@ std::vector<rt::Shape> machineBody() {
         rt::roundRect(-163, -103, 340, 230, 26, rt::rgb(0x000000, 50)),
         rt::withOutline(rt::roundRect(-170, -110, 340, 230, 26, kLilac), kWhite, 4),
         rt::rect(g::kCupInMachine.x - 4, -104, 8, 96, rt::rgb(0xab47bc)),
-        rt::roundRect(-165, 28, 280, 84, 14, rt::rgb(0xf3e5f5)),
+        rt::roundRect(g::kTrayInMachine.centre.x - g::kTrayInMachine.w / 2, g::kTrayInMachine.centre.y - g::kTrayInMachine.h / 2,
+                      g::kTrayInMachine.w, g::kTrayInMachine.h, 14, rt::rgb(0xf3e5f5)),
         rt::roundRect(-160, kRailY - 3, 270, 6, 3, kDarkGrey),
         rt::roundRect(-75, -100, 160, 50, 10, kInk),
-        rt::withOutline(rt::ellipse(bx, by, 26, 26, kRed), kWhite, 3),
-        rt::label(bx - 26, by - 12, 52, 24, "START", 11, kWhite),
+        rt::withOutline(rt::ellipse(bx, by, g::kStartRadius, g::kStartRadius, kRed), kWhite, 3),
+        rt::label(bx - g::kStartRadius, by - 12, 2 * g::kStartRadius, 24, "START", 11, kWhite),
     };
 }
 

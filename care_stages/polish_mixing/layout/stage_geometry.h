@@ -20,7 +20,11 @@ inline constexpr rt::Point kMachine{400, 255};
 inline constexpr rt::Point kCupInMachine{-120, -140};
 inline constexpr rt::Point kLightInMachine{115, -78};
 inline constexpr rt::Point kStartInMachine{115, -25};
-inline constexpr double kFirstBottleInMachineX = -125, kBottleSpacing = 50, kBottleInMachineY = 70;
+inline constexpr double kStartRadius = 26;
+// The tray the six bottles stand in, under the rail. START stands above its right end, so the
+// last bottle stands far enough left that the arrow over it stays clear of the button.
+inline constexpr Box kTrayInMachine{{-25, 70}, 280, 84};
+inline constexpr double kFirstBottleInMachineX = -140, kBottleSpacing = 41, kBottleInMachineY = 70;
 inline constexpr rt::Point kCup{kMachine.x + kCupInMachine.x, kMachine.y + kCupInMachine.y};
 inline constexpr rt::Point kStart{kMachine.x + kStartInMachine.x, kMachine.y + kStartInMachine.y};
 constexpr double bottleInMachineX(int bottle) { return kFirstBottleInMachineX + kBottleSpacing * (bottle - 1); }
@@ -42,6 +46,6 @@ inline constexpr Box kJarArea{kJar, 130, 160};
 inline constexpr Box kSwitchArea{kSwitch, 100, 80};
 inline constexpr Box kCupArea{kCup, 110, 90};
 inline constexpr Box kStartArea{kStart, 80, 56};
-constexpr Box bottleArea(int bottle) { return {machineBottle(bottle), 44, 70}; }
+constexpr Box bottleArea(int bottle) { return {machineBottle(bottle), 40, 70}; }
 
 }  // namespace care_stages::mixing::geometry
