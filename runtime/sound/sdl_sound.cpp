@@ -20,8 +20,12 @@ int mixerVolume(double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * MIX
 
 }  // namespace
 
-SdlSound::SdlSound(Trace& trace) : trace_(trace) {
+SdlSound::SdlSound(Trace& trace, const std::string& driver) : trace_(trace) {
+    // The driver is named through a hint that lasts only for the start, so no setting of the
+    // process is left changed.
+    if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (subsystem_ && Mix_OpenAudio(kSynthRate, AUDIO_S16SYS, kSynthChannels, kBufferFrames) == 0) {
         open_ = true;
         Uint16 format = 0;

@@ -20,7 +20,9 @@ namespace rt {
 // plays nothing, while every call still answers as usual.
 class SdlSound : public SoundService {
 public:
-    explicit SdlSound(Trace& trace);
+    // `driver` names the SDL audio driver to open ("dummy" plays into nothing); empty: SDL's own
+    // choice, which the SDL_AUDIODRIVER variable can make.
+    explicit SdlSound(Trace& trace, const std::string& driver = "");
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;

@@ -12,8 +12,8 @@ using Pixels = std::set<std::pair<int, int>>;
 
 bool operator==(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-std::vector<SDL_Rect> cut(std::vector<SDL_Rect> rects) {
-    static rt::LineCutter cutter;  // one cutter for every call, as the renderer keeps one
+// Each test has its own cutter; one that cuts many times keeps it, as the renderer does.
+std::vector<SDL_Rect> cut(rt::LineCutter& cutter, std::vector<SDL_Rect> rects) {
     std::vector<SDL_Rect> out;
     cutter.cut(rects.data(), int(rects.size()), out);
     return out;
@@ -29,7 +29,8 @@ void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 class LineCutter : public ::testing::TestWithParam<CutCase> {};
 
 TEST_P(LineCutter, GivesRaggedEndsApartFromWholeLines) {
-    std::vector<SDL_Rect> got = cut({GetParam().rect});
+    rt::LineCutter cutter;
+    std::vector<SDL_Rect> got = cut(cutter, {GetParam().rect});
     ASSERT_EQ(got.size(), GetParam().blocks.size());
     for (std::size_t i = 0; i < got.size(); ++i)
         EXPECT_TRUE(got[i] == GetParam().blocks[i]) << i << ": " << got[i].x << "," << got[i].y << " " << got[i].w << "x" << got[i].h;
@@ -53,7 +54,8 @@ TEST(LineCutterRows, BlocksThatLineUpWithThoseAboveJoinThem) {
         rows.push_back({left, 100 + y, right - left, 1});
     }
     rows.push_back({0, 140, 50, 10});
-    std::vector<SDL_Rect> blocks = cut(rows);
+    rt::LineCutter cutter;
+    std::vector<SDL_Rect> blocks = cut(cutter, rows);
     Pixels pixels;
     for (const SDL_Rect& p : blocks)
         for (int py = p.y; py < p.y + p.h; ++py)
@@ -68,9 +70,10 @@ TEST(LineCutterRows, BlocksThatLineUpWithThoseAboveJoinThem) {
 }
 
 TEST(LineCutterCover, FillsTheSamePixelsOnceEachWithNoBlockStartingInsideALine) {
+    rt::LineCutter cutter;
     for (int x = 0; x < 40; ++x) {
         for (int w = 0; w < 70; ++w) {
-            std::vector<SDL_Rect> blocks = cut({{x, 5, w, 2}});
+            std::vector<SDL_Rect> blocks = cut(cutter, {{x, 5, w, 2}});
             Pixels pixels;
             for (const SDL_Rect& p : blocks) {
                 // A block is short enough for plain stores alone, or whole lines from start to end.

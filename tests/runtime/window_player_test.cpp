@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ SDL_Event window(Uint8 what) {
 
 // The player on SDL's dummy video driver: a window that shows nothing, fed with SDL events
 // pushed from a timer, as a desktop would deliver them. The stage writes down what it hears.
+// Nothing here waits on a length of real time: the player's loop is driven by the order of the
+// events, so a slow or loaded machine gives the same outcome.
 class PlayerTest : public RuntimeTest {
 public:
     PlayerTest() {
@@ -66,12 +69,14 @@ public:
         stage.on(rt::EventType::Deactivate, "log", note("deactivate"));
     }
 
-    // Plays until the game quits; the events arrive a little after the start.
+    // Plays the events once the loop runs, then closes the window behind them.
     bool play(std::vector<SDL_Event> events, rt::WindowPlayerOptions options = {}) {
-        runtime.after(30, "events", [events] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        events.push_back(quit);
+        runtime.after(0, "events", [events] {
             for (SDL_Event e : events) SDL_PushEvent(&e);
         });
-        runtime.after(120, "quit", [this] { runtime.app().quit(); });
         rt::WindowPlayer player(runtime, options);
         return player.run();
     }
@@ -83,7 +88,7 @@ TEST_F(PlayerTest, KeysReachTheStageWithTheirCodesAndNames) {
     EXPECT_EQ(log, (std::vector<std::string>{"key 97 0", "key " + std::to_string(SDLK_F1) + " 2",
                                              "key " + std::to_string(SDLK_HOME) + " 3",
                                              "key " + std::to_string(SDLK_ESCAPE) + " 1"}));
-    EXPECT_LT(runtime.scheduler().now(), 120000);
+    EXPECT_TRUE(runtime.app().quitRequested()) << "back quit the game, before the window closed";
 }
 
 TEST_F(PlayerTest, MouseAndTouchAreMappedThroughTheLetterbox) {
@@ -108,10 +113,16 @@ TEST_F(PlayerTest, FocusAndMinimisingDeactivateOnceAndComingBackActivates) {
 }
 
 TEST_F(PlayerTest, TicksComeFromTheRealClockAndClosingTheWindowQuits) {
-    ASSERT_TRUE(play({}));
-    // 120 ms at 24 frames a second: the root played on by two frames or more.
-    EXPECT_GE(root().currentFrame(), 3);
-    EXPECT_GE(runtime.scheduler().now(), 120000);
+    // Two ticks at 24 frames a second bring the root to frame 3, not before 2/24 s have passed.
+    root().setFrameAction(3, [this] { runtime.app().quit(); });
+    auto started = std::chrono::steady_clock::now();
+    {
+        rt::WindowPlayer player(runtime);
+        ASSERT_TRUE(player.run());
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::microseconds(2 * 1000000 / 24));
+    EXPECT_EQ(root().currentFrame(), 3);
+    EXPECT_GE(runtime.scheduler().now(), 2 * 1000000 / 24);
 
     runtime.after(20, "close", [] {
         SDL_Event e{};
@@ -123,15 +134,29 @@ TEST_F(PlayerTest, TicksComeFromTheRealClockAndClosingTheWindowQuits) {
     EXPECT_TRUE(trace.lines().empty());
 }
 
+// Each look comes with a key pushed by a timer: the loop takes the pointer flag to SDL after
+// its timers and before it handles events, so each look sees the change made before it.
 TEST_F(PlayerTest, TheStagesPointerFlagShowsAndHidesTheSystemPointer) {
     std::vector<int> seen;
-    runtime.after(40, "hide", [this] { runtime.stage().hideSystemPointer(); });
-    runtime.after(70, "look", [&] {
+    auto pushKey = [] {
+        SDL_Event e = key(SDLK_a);
+        SDL_PushEvent(&e);
+    };
+    runtime.stage().on(rt::EventType::KeyDown, "look", [&](rt::Event&) {
         seen.push_back(SDL_ShowCursor(SDL_QUERY));
-        runtime.stage().showSystemPointer();
+        if (seen.size() == 1) {
+            runtime.stage().showSystemPointer();
+            runtime.after(0, "look again", pushKey);
+        } else {
+            runtime.app().quit();
+        }
     });
-    runtime.after(100, "look again", [&] { seen.push_back(SDL_ShowCursor(SDL_QUERY)); });
-    ASSERT_TRUE(play({}));
+    runtime.after(0, "hide", [&] {
+        runtime.stage().hideSystemPointer();
+        pushKey();
+    });
+    rt::WindowPlayer player(runtime);
+    ASSERT_TRUE(player.run());
     EXPECT_EQ(seen, (std::vector<int>{SDL_DISABLE, SDL_ENABLE}));
 }
 

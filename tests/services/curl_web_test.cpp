@@ -43,17 +43,13 @@ struct Outcome {
     }
 };
 
-// Polls with short sleeps until `done` holds or `limit` passes; gives the longest single poll.
-Clock::duration pollUntil(rt::WebService& web, const std::function<bool()>& done, Clock::duration limit = 10s) {
-    Clock::duration longest{};
+// Polls with short sleeps until `done` holds or `limit` passes.
+void pollUntil(rt::WebService& web, const std::function<bool()>& done, Clock::duration limit = 10s) {
     auto deadline = Clock::now() + limit;
     while (!done() && Clock::now() < deadline) {
-        auto before = Clock::now();
         web.poll();
-        longest = std::max(longest, Clock::now() - before);
         std::this_thread::sleep_for(2ms);
     }
-    return longest;
 }
 
 void pollAFewTimes(rt::WebService& web) {
@@ -181,20 +177,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CurlWebTest, HangingServerEndsInATimeOutWithoutBlockingPoll) {
     rt::WebOptions options = shrunk();
-    options.totalTimeoutMs = 1000;
+    options.totalTimeoutMs = 2000;
     rt::CurlWeb web(options);
     Outcome outcome;
     web.fetchText(server.url("/hang"), outcome.record());
 
     auto started = Clock::now();
-    Clock::duration longestPoll = pollUntil(web, [&] { return outcome.answers > 0; }, 20s);
+    // A poll that waited for the network would come back only with the time-out's answer; one
+    // that does not wait comes back while the server still holds the request.
+    bool pollReturnedWhileHeld = false;
+    pollUntil(
+        web,
+        [&] {
+            pollReturnedWhileHeld |= outcome.answers == 0 && server.requests() > 0;
+            return outcome.answers > 0;
+        },
+        20s);
     ASSERT_EQ(outcome.answers, 1);
     EXPECT_FALSE(outcome.result.ok);
     EXPECT_TRUE(mentions(outcome.result, "timed out")) << outcome.result.error;
     // The server holds the request for a minute: an answer this early is the time-out's.
-    EXPECT_LT(Clock::now() - started, 15s);
-    // A poll that waited for the network would have taken about the whole second.
-    EXPECT_LT(longestPoll, 250ms);
+    EXPECT_LT(Clock::now() - started, 30s);
+    EXPECT_TRUE(pollReturnedWhileHeld);
 }
 
 TEST_F(CurlWebTest, PlainHttpIsRefusedWithoutConnecting) {
@@ -209,15 +213,20 @@ TEST_F(CurlWebTest, PlainHttpIsRefusedWithoutConnecting) {
 }
 
 TEST_F(CurlWebTest, RefusedConnectionIsAnError) {
-    // A port that was free a moment ago and has no listener now.
-    int probe = socket(AF_INET, SOCK_STREAM, 0);
+    // A port held by a socket that never listens: connections to it are refused, and no other
+    // program can take it while the test runs.
+    int holder = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(holder, 0);
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{holder};
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    close(probe);
+    ASSERT_EQ(bind(holder, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length), 0);
 
     rt::CurlWeb web(shrunk());
     Outcome outcome;

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -18,11 +18,6 @@ const rt::SoundRecipe kBlip{"blip", Wave::Square, {{880, 20, 0.1}}};
 // The mixer on SDL's dummy driver: a real device that plays in real time into nothing.
 class SdlSoundTest : public testing::Test {
 protected:
-    static rt::Trace& prepared(rt::Trace& trace) {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        return trace;
-    }
-
     void SetUp() override {
         ASSERT_TRUE(sound.audible()) << (trace.lines().empty() ? "" : trace.lines().front());
         sound.load(kTone);
@@ -36,7 +31,7 @@ protected:
     }
 
     rt::Trace trace;
-    rt::SdlSound sound{prepared(trace)};
+    rt::SdlSound sound{trace, "dummy"};
 };
 
 TEST_F(SdlSoundTest, PlayAndStop) {
@@ -116,10 +111,9 @@ TEST_F(SdlSoundTest, GlobalVolumeIsTheMixersMasterVolume) {
 }
 
 TEST(SdlSoundWithoutDevice, TracesOnceAndAnswersSilently) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     rt::Trace trace;
     {
-        rt::SdlSound sound(trace);
+        rt::SdlSound sound(trace, "no-such-driver");
         EXPECT_FALSE(sound.audible());
         ASSERT_EQ(trace.lines().size(), 1u);
         EXPECT_EQ(trace.lines()[0].rfind("sound: no audio device", 0), 0u) << trace.lines()[0];
@@ -140,7 +134,8 @@ TEST(SdlSoundWithoutDevice, TracesOnceAndAnswersSilently) {
         EXPECT_EQ(sound.play("nope", 0, 0, 1), 0);
         EXPECT_EQ(trace.lines().back(), "sound: no sound named \"nope\"");
     }
-    unsetenv("SDL_AUDIODRIVER");
+    const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    EXPECT_FALSE(driver && std::string(driver) == "no-such-driver") << "the named driver was for that start only";
 }
 
 }  // namespace
