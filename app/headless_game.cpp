@@ -18,15 +18,11 @@ void HeadlessGame::launch() {
 
 void HeadlessGame::move(rt::Point p) { runtime.stage().pointerMove(p); }
 
-void HeadlessGame::press(rt::Point p) {
-    runtime.stage().pointerMove(p);
-    runtime.stage().pointerDown(p);
-}
+// The stage moves the pointer first only when it is not there already, as a real pointer does:
+// the care stages count moves.
+void HeadlessGame::press(rt::Point p) { runtime.stage().pointerDown(p); }
 
-void HeadlessGame::release(rt::Point p) {
-    runtime.stage().pointerMove(p);
-    runtime.stage().pointerUp(p);
-}
+void HeadlessGame::release(rt::Point p) { runtime.stage().pointerUp(p); }
 
 void HeadlessGame::click(rt::Point p) {
     press(p);

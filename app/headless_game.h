@@ -31,7 +31,8 @@ public:
     bool launched() const { return main_ != nullptr; }
     shell::MainClass& main() { return *main_; }
 
-    // The pointer at the centre of a clip's bounds on the stage.
+    // The pointer's words: press and release move the pointer to the point first, with one
+    // move event, unless it is there already.
     void press(rt::Point p);
     void release(rt::Point p);
     void move(rt::Point p);

@@ -6,19 +6,19 @@ namespace shell {
 
 namespace {
 
-// The common part of the level screens' ScreenEntries, one row per screen.
+// The common part of the level screens' ScreenEntries, one row per screen. Each screen arms its
+// own MenuButton, which belongs to its layout.
 struct LevelCommon {
     const char* label;
     bool maskTransition;
-    const char* menuButton;  // grows on hover; "" for none
-    bool showsToggles;       // the foot design shows the toggles again
+    bool showsToggles;  // the foot design shows the toggles again
 };
 constexpr std::array<LevelCommon, 5> kLevels = {{
-    {"level1", false, "menubtn1", false},
-    {"level2", true, "menubtn2", false},
-    {"level3", true, "menubtn3", false},
-    {"level4", true, "menubtn4", false},
-    {"level5", true, "", true},
+    {"level1", false, false},
+    {"level2", true, false},
+    {"level3", true, false},
+    {"level4", true, false},
+    {"level5", true, true},
 }};
 
 }  // namespace
@@ -35,7 +35,6 @@ void MainClass::levelEntry(const std::string& label) {
     sounds.bg2soundChannel();
     if (auto it = screens_.find(label); it != screens_.end()) it->second->enter();
     armMoreGames(at("moregames3"), false);
-    if (*common->menuButton) hover.arm(at(common->menuButton));
     if (common->showsToggles) {
         armMoreGames(at("moregames4"), true);
         at("moregames3").pressable = true;

@@ -1,5 +1,4 @@
-#include <span>
-
+#include "care_stages/common/frame_actions.h"
 #include "care_stages/polish_mixing/layout/mixing_layout.h"
 #include "care_stages/polish_mixing/polish_mixing_stage.h"
 
@@ -7,24 +6,8 @@ namespace care_stages {
 
 namespace {
 
-using Effect = void (shell::Sounds::*)();
-
-// What a clip does when it arrives at a frame: stop there; stop and run a GuidedStep (only on
-// "level1", which the step itself tests); or play an EffectSound and play on.
-struct FrameAction {
-    enum Kind { Stop, Step, Sound };
-    int frame;
-    Kind kind;
-    const char* step = nullptr;
-    Effect sound = nullptr;
-};
-
-constexpr FrameAction stopAt(int frame) { return {frame, FrameAction::Stop}; }
-constexpr FrameAction stepAt(int frame, const char* step) { return {frame, FrameAction::Step, step}; }
-constexpr FrameAction soundAt(int frame, Effect sound) { return {frame, FrameAction::Sound, nullptr, sound}; }
-
-constexpr Effect kDrop = &shell::Sounds::dropsound;
-constexpr Effect kMix = &shell::Sounds::mixsound;
+constexpr EffectSound kDrop = &shell::Sounds::dropsound;
+constexpr EffectSound kMix = &shell::Sounds::mixsound;
 
 // Odd labels run a BottleLoop start to its ColourStep, even labels a colour to its BottleStep.
 constexpr FrameAction kPolishMachine[] = {
@@ -77,10 +60,6 @@ constexpr FrameAction kJarAnimation[] = {
 constexpr FrameAction kClockCountdown[] = {stepAt(100, "funMm8")};
 constexpr FrameAction kTimerCountdown[] = {stepAt(100, "funMm13")};
 
-struct ClipScript {
-    const char* name;
-    std::span<const FrameAction> actions;
-};
 constexpr ClipScript kClipScripts[] = {
     {mixing::kPolishMachineScript, kPolishMachine},   {mixing::kMachineCupScript, kMachineCup},
     {mixing::kJarAnimationScript, kJarAnimation},     {mixing::kClockCountdownScript, kClockCountdown},
@@ -89,24 +68,9 @@ constexpr ClipScript kClipScripts[] = {
 
 }  // namespace
 
+// The stage's GuidedSteps test "level1" themselves.
 void PolishMixingStage::bindScripts(rt::ScriptRegistry& scripts) {
-    for (const ClipScript& script : kClipScripts) {
-        scripts.add(script.name, [this, actions = script.actions](rt::Clip& clip) {
-            rt::Clip* self = &clip;
-            for (const FrameAction& action : actions) {
-                clip.setFrameAction(action.frame, [this, self, action] {
-                    switch (action.kind) {
-                        case FrameAction::Stop: self->stop(); break;
-                        case FrameAction::Step:
-                            self->stop();
-                            guidedStep(action.step);
-                            break;
-                        case FrameAction::Sound: (main_.sounds.*action.sound)(); break;
-                    }
-                });
-            }
-        });
-    }
+    bindClipScripts(scripts, kClipScripts, {main_.sounds, [this](const std::string& step) { guidedStep(step); }, {}});
 }
 
 }  // namespace care_stages

@@ -18,21 +18,24 @@ constexpr double kShelfInY = 455, kShelfAwayY = 1000;
 }  // namespace
 
 void PolishMixingStage::defineGuidedSteps() {
-    steps_ = {
-        {"funMm1", [this] { funMm1(); }},     {"funMm2", [this] { funMm2(); }},   {"funMm3", [this] { funMm3(); }},
-        {"funMm4", [this] { funMm4(); }},     {"funMm5", [this] { funMm5(); }},   {"funMm6", [this] { funMm6(); }},
-        {"funMm7", [this] { funMm7(); }},     {"funMm8", [this] { funMm8(); }},   {"funMm9", [this] { funMm9(); }},
-        {"funMm10", [this] { funMm10(); }},   {"funMm11", [this] { funMm11(); }}, {"funMm113", [this] { funMm113(); }},
-        {"funMm111", [this] { funMm111(); }}, {"funMm12", [this] { funMm12(); }}, {"funMm13", [this] { funMm13(); }},
-        {"funMm31", [this] { funMm31(); }},
+    const std::pair<const char*, void (PolishMixingStage::*)()> chain[] = {
+        {"funMm1", &PolishMixingStage::funMm1},     {"funMm2", &PolishMixingStage::funMm2},
+        {"funMm3", &PolishMixingStage::funMm3},     {"funMm4", &PolishMixingStage::funMm4},
+        {"funMm5", &PolishMixingStage::funMm5},     {"funMm6", &PolishMixingStage::funMm6},
+        {"funMm7", &PolishMixingStage::funMm7},     {"funMm8", &PolishMixingStage::funMm8},
+        {"funMm9", &PolishMixingStage::funMm9},     {"funMm10", &PolishMixingStage::funMm10},
+        {"funMm11", &PolishMixingStage::funMm11},   {"funMm113", &PolishMixingStage::funMm113},
+        {"funMm111", &PolishMixingStage::funMm111}, {"funMm12", &PolishMixingStage::funMm12},
+        {"funMm13", &PolishMixingStage::funMm13},   {"funMm31", &PolishMixingStage::funMm31},
     };
+    for (auto [name, step] : chain) steps_.add(name, [this, step] { (this->*step)(); });
     for (size_t i = 0; i < kBottleLoop.size(); ++i) {
         const BottleCycle& cycle = kBottleLoop[i];
-        steps_[cycle.colourStep] = [this, &cycle] { colourStep(cycle); };
-        steps_[cycle.bottleStep] = [this, &cycle] { bottleStep(cycle); };
+        steps_.add(cycle.colourStep, [this, &cycle] { colourStep(cycle); });
+        steps_.add(cycle.bottleStep, [this, &cycle] { bottleStep(cycle); });
         // The last cycle's NextStep is the finish panel, `funMm31`.
         if (i + 1 < kBottleLoop.size())
-            steps_[cycle.nextStep] = [this, &next = kBottleLoop[i + 1]] { offerStart(next); };
+            steps_.add(cycle.nextStep, [this, &next = kBottleLoop[i + 1]] { offerStart(next); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "care_stages/polish_mixing/polish_mixing_stage.h"
 
+#include "care_stages/common/stage_handlers.h"
 #include "care_stages/polish_mixing/layout/mixing_layout.h"
 #include "care_stages/polish_mixing/mixing_names.h"
 
@@ -16,7 +17,7 @@ constexpr int kSlotEmpty = 3;
 constexpr int kFirstStepDelayMs = 400;
 }  // namespace
 
-PolishMixingStage::PolishMixingStage(shell::MainClass& main) : main_(main) {
+PolishMixingStage::PolishMixingStage(shell::MainClass& main) : main_(main), steps_(main, kScreen) {
     definePressTests();
     defineDropTests();
     defineGuidedSteps();
@@ -28,6 +29,7 @@ std::vector<rt::ChildPlacement> PolishMixingStage::rootChildren() const { return
 
 // The own part of the ScreenEntry of "level1".
 void PolishMixingStage::enter() {
+    main_.hover.arm(clip(kMenuButton));
     clip(kTextPanel).visible = false;
     clip(kPanel).visible = false;
     clip(kMachine).visible = false;
@@ -36,34 +38,19 @@ void PolishMixingStage::enter() {
     for (const BottleCycle& cycle : kBottleLoop)
         clip(std::string(kShelf) + "." + cycle.shelfSlot).gotoAndStop(kSlotEmpty);
     stepTimer(kFirstStepDelayMs, "funMm1");
-    main_.listen(clip(kMenuButton), rt::EventType::Press, "menus1", [this](rt::Event& e) { menus1(e); });
-    rt::Stage& stage = main_.runtime.stage();
-    main_.listen(stage, rt::EventType::Press, "downfun1", [this](rt::Event& e) { downfun1(e); });
-    main_.listen(stage, rt::EventType::Release, "upFun1", [this](rt::Event& e) { upFun1(e); });
+    main_.listen(clip(kMenuButton), rt::EventType::Press, kMenuExit, [this](rt::Event& e) { menus1(e); });
+    listenOnStage(main_, kPressHandler, [this](rt::Event& e) { downfun1(e); });
+    listenOnStage(main_, kReleaseHandler, [this](rt::Event& e) { upFun1(e); });
 }
 
 // The MenuExit: whatever is carried stays carried, and no StepTimer is cancelled.
 void PolishMixingStage::menus1(rt::Event&) {
-    clip(kMenuButton).off(rt::EventType::Press, "menus1");
-    rt::Stage& stage = main_.runtime.stage();
-    stage.off(rt::EventType::Press, "downfun1");
-    stage.off(rt::EventType::Release, "upFun1");
+    clip(kMenuButton).off(rt::EventType::Press, kMenuExit);
+    removeStageHandlers(main_, kStageHandlers);
     main_.gotoScreen("selectPage");
 }
 
-void PolishMixingStage::guidedStep(const std::string& name) {
-    auto it = steps_.find(name);
-    if (it == steps_.end()) {
-        main_.trace("no guided step '" + name + "'");
-        return;
-    }
-    if (!main_.stageGuard(kScreen)) return;
-    it->second();
-}
-
-void PolishMixingStage::stepTimer(int ms, const std::string& step) {
-    main_.stepTimer(ms, step, [this, step] { guidedStep(step); });
-}
+void PolishMixingStage::guidedStep(const std::string& name) { steps_.run(name); }
 
 void PolishMixingStage::zoom(rt::Clip& c, bool in) {
     main_.runtime.tweens().transition(c, rt::TransitionKind::Zoom, in ? rt::Direction::In : rt::Direction::Out,

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "care_stages/common/drop_tests.h"
+#include "care_stages/common/guided_steps.h"
+#include "care_stages/common/press_tests.h"
 #include "care_stages/polish_mixing/bottle_loop.h"
 #include "care_stages/polish_mixing/ingredient_picks.h"
 #include "shell/main_class.h"
@@ -35,21 +36,6 @@ public:
     void guidedStep(const std::string& name);
 
 private:
-    // A press test: the pressed object's instance name, whether its offer stands, and what
-    // taking it does.
-    struct PressTest {
-        std::string pressed;
-        std::function<bool(rt::Event&)> offered;
-        std::function<void(rt::Event&)> effect;
-    };
-    // A drop test: the item on the MixingCursor, the clip its HotSpot must overlap, and what
-    // putting it down there does.
-    struct DropTest {
-        int cursorFrame;
-        std::string target;
-        std::function<void()> effect;
-    };
-
     void definePressTests();
     void defineDropTests();
     void defineGuidedSteps();
@@ -61,8 +47,8 @@ private:
     void takeJar();
     void finishExit();
     void carry(int cursorFrame);
-    // The common start of every successful drop: the MixingCursor puts its item down.
-    void parkCursor();
+    // A drop test whose effect starts with the MixingCursor putting its item down.
+    void addDrop(int cursorFrame, const std::string& target, std::function<void()> effect);
 
     // GuidedSteps of the linear chain; the BottleLoop's come from its table.
     void funMm1();
@@ -93,7 +79,7 @@ private:
     rt::Clip& showTextPanel(int frame);
     // A panel button that takes the press itself.
     void armButton(const char* button);
-    void stepTimer(int ms, const std::string& step);
+    void stepTimer(int ms, const std::string& step) { steps_.after(ms, step); }
 
     rt::Clip& clip(const std::string& path) const { return main_.at(path); }
     void zoom(rt::Clip& c, bool in);
@@ -101,9 +87,9 @@ private:
     void slide(rt::Clip& c, bool horizontal, double to);
 
     shell::MainClass& main_;
-    std::vector<PressTest> pressTests_;
-    std::vector<DropTest> dropTests_;
-    std::map<std::string, std::function<void()>> steps_;
+    PressTests pressTests_;
+    DropTests dropTests_;
+    GuidedSteps steps_;
 };
 
 }  // namespace care_stages

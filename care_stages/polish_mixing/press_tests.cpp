@@ -1,3 +1,4 @@
+#include "care_stages/common/stage_handlers.h"
 #include "care_stages/polish_mixing/mixing_names.h"
 #include "care_stages/polish_mixing/polish_mixing_stage.h"
 
@@ -24,8 +25,7 @@ std::string hintArea(const std::string& name) { return std::string(kArrow) + "."
 // clears the tray's flag before the next is made, so at most one test takes a press.
 void PolishMixingStage::downfun1(rt::Event& e) {
     main_.sounds.rollsound();
-    for (const PressTest& test : pressTests_)
-        if (e.targetName() == test.pressed && test.offered(e)) test.effect(e);
+    runPressTests(pressTests_, e);
 }
 
 void PolishMixingStage::definePressTests() {
@@ -105,13 +105,7 @@ void PolishMixingStage::addBottleCyclePresses(const BottleCycle& cycle) {
                            }});
 }
 
-void PolishMixingStage::carry(int cursorFrame) {
-    rt::Stage& stage = main_.runtime.stage();
-    rt::Clip& cursor = clip(kCursor);
-    stage.hideSystemPointer();
-    stage.startDrag(cursor);
-    cursor.gotoAndStop(cursorFrame);
-}
+void PolishMixingStage::carry(int cursorFrame) { care_stages::carry(main_, kMixingCursor, cursorFrame); }
 
 // PickIngredient; cup ingredient 1 leaves the tray where it is, without a sound.
 void PolishMixingStage::pickIngredient(const IngredientPick& pick) {
@@ -145,9 +139,7 @@ void PolishMixingStage::finishExit() {
     clip(kFinishButton).pressable = false;
     zoom(clip(kTextPanel), false);
     clip(kBackdrop).gotoAndStop(kBackdropOff);
-    rt::Stage& stage = main_.runtime.stage();
-    stage.off(rt::EventType::Press, "downfun1");
-    stage.off(rt::EventType::Release, "upFun1");
+    removeStageHandlers(main_, kStageHandlers);
     main_.gotoScreen("selectPage");
 }
 
