@@ -1,12 +1,14 @@
 #include "app/level_screens.h"
 
 #include "care_stages/polish_mixing/polish_mixing_stage.h"
+#include "design/hand/hand_design_studio.h"
 
 namespace app {
 
 shell::LevelScreens makeLevelScreens(shell::MainClass& main) {
     shell::LevelScreens screens;
     screens.emplace("level1", std::make_unique<care_stages::PolishMixingStage>(main));
+    screens.emplace("level3", std::make_unique<design::hand::HandDesignStudio>(main));
     return screens;
 }
 

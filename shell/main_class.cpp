@@ -23,6 +23,7 @@ MainClass::MainClass(rt::Runtime& rt, Data settings, const LevelScreenFactory& l
     defineLayout();
     fields.add("selectNo1", selectNo1);
     fields.add("selectNo2", selectNo2);
+    designRecord.publish(fields);
     for (auto& [label, screen] : screens_) screen->publishFields(fields);
     sounds.loadAll();
     runtime.createRoot("MainClass", [this](rt::Clip& root) { bindRootFrames(root); });
@@ -52,6 +53,7 @@ void MainClass::defineLayout() {
         }
     }
     defineStandInMixingCursor(symbols);
+    defineStandInHeldItems(symbols);
     for (rt::ChildPlacement p : sharedPlacements()) root.children.push_back(std::move(p));
     defineAdvertLayout(*this, symbols, runtime.scripts(), root.children);
     symbols.add(std::move(root));

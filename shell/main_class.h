@@ -9,6 +9,7 @@
 #include "runtime/runtime.h"
 #include "shell/adverts.h"
 #include "shell/data.h"
+#include "shell/design_record.h"
 #include "shell/device_keys.h"
 #include "shell/field_table.h"
 #include "shell/hover.h"
@@ -40,6 +41,8 @@ public:
     // UnlockFlags, read by the LevelSelectScreen.
     int selectNo1 = 0;
     int selectNo2 = 0;
+    // Written by the hand design's drops, read by DesignReplay.
+    DesignRecord designRecord;
 
     rt::Clip& root() const { return runtime.stage().root(); }
     // A clip by its dotted instance path from the root; throws rt::ClipError when missing.

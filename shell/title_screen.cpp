@@ -26,6 +26,7 @@ void MainClass::startPageEntry() {
     listen(at("play_btn"), rt::EventType::Press, "da", [this](rt::Event& e) { da(e); });
     hover.clearSlot();
     armMoreGames(at("moregames3"), false);
+    designRecord.clear();
     selectNo1 = 0;
     selectNo2 = 0;
     sounds.createMusicAndStartTitle();

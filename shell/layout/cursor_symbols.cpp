@@ -1,5 +1,6 @@
 #include <string>
 
+#include "shell/layout/button_art.h"
 #include "shell/layout/palette.h"
 #include "shell/layout/shell_layout.h"
 
@@ -35,6 +36,19 @@ rt::Symbol hotSpot() {
     return s;
 }
 
+rt::ChildPlacement hotSpotPlacement() {
+    rt::ChildPlacement hit;
+    hit.name = "hitMc";
+    hit.symbol = "HotSpot";
+    return hit;
+}
+
+std::vector<rt::Shape> standInArt(const HeldKind& kind, int frame) {
+    return {rt::withOutline(rt::roundRect(-30, -30, 60, 60, 14, kind.colour), kWhite, 3),
+            rt::label(-30, -30, 60, 40, kind.text, 11, kWhite),
+            rt::label(-30, 4, 60, 20, std::to_string(frame), 12, kWhite)};
+}
+
 rt::Symbol cursor(const char* name, int frames, const std::vector<HeldKind>& kinds) {
     rt::Symbol s;
     s.name = name;
@@ -42,14 +56,26 @@ rt::Symbol cursor(const char* name, int frames, const std::vector<HeldKind>& kin
     s.script = "Cursor";
     for (const HeldKind& kind : kinds)
         for (int f = kind.first; f <= kind.last; ++f)
-            s.art.push_back({f, f,
-                             {rt::withOutline(rt::roundRect(-30, -30, 60, 60, 14, kind.colour), kWhite, 3),
-                              rt::label(-30, -30, 60, 40, kind.text, 11, kWhite),
-                              rt::label(-30, 4, 60, 20, std::to_string(f), 12, kWhite)}});
-    rt::ChildPlacement hit;
-    hit.name = "hitMc";
-    hit.symbol = "HotSpot";
-    s.children.push_back(hit);
+            s.art.push_back({f, f, standInArt(kind, f)});
+    s.children.push_back(hotSpotPlacement());
+    return s;
+}
+
+// The DragCursor shows on frame f the child `item`, of the symbol `heldItemSymbol(f)` that the
+// screen owning that item defines.
+rt::Symbol dragCursor() {
+    rt::Symbol s;
+    s.name = "DragCursor";
+    s.frames = kDragCursorFrames;
+    s.script = "Cursor";
+    for (int f = 2; f <= kDragCursorFrames; ++f) {
+        rt::ChildPlacement item;
+        item.name = "item";
+        item.symbol = heldItemSymbol(f);
+        item.first = item.last = f;
+        s.children.push_back(item);
+    }
+    s.children.push_back(hotSpotPlacement());
     return s;
 }
 
@@ -57,8 +83,15 @@ rt::Symbol cursor(const char* name, int frames, const std::vector<HeldKind>& kin
 
 void defineCursorSymbols(rt::SymbolLibrary& symbols) {
     symbols.add(hotSpot());
-    symbols.add(cursor("DragCursor", kDragCursorFrames,
-                       std::vector<HeldKind>(std::begin(kDragCursorKinds), std::end(kDragCursorKinds))));
+    symbols.add(dragCursor());
+}
+
+std::string heldItemSymbol(int cursorFrame) { return "HeldItem" + std::to_string(cursorFrame); }
+
+void defineStandInHeldItems(rt::SymbolLibrary& symbols) {
+    for (const HeldKind& kind : kDragCursorKinds)
+        for (int f = kind.first; f <= kind.last; ++f)
+            if (!symbols.has(heldItemSymbol(f))) symbols.add(stillSymbol(heldItemSymbol(f), standInArt(kind, f)));
 }
 
 void defineStandInMixingCursor(rt::SymbolLibrary& symbols) {

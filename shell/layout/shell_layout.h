@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "runtime/scripts.h"
@@ -17,6 +18,10 @@ void defineCursorSymbols(rt::SymbolLibrary& symbols);
 // The MixingCursor shows its stage's items, so its stage defines it; a game made without that
 // stage gets a plain one, so that the shared `dragMc1` still has its symbol.
 void defineStandInMixingCursor(rt::SymbolLibrary& symbols);
+// What the DragCursor shows on a CursorFrame is the symbol of this name, defined by the screen
+// whose item it is; the frames no screen defines get a plain labelled stand-in.
+std::string heldItemSymbol(int cursorFrame);
+void defineStandInHeldItems(rt::SymbolLibrary& symbols);
 // The scripts of the shell's own clips (the intro logo, the mask transition, the debug overlay).
 void bindShellScripts(MainClass& main, rt::ScriptRegistry& scripts);
 // Root placements of frames 1 to 3.

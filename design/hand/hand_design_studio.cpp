@@ -1,0 +1,94 @@
+#include "design/hand/hand_design_studio.h"
+
+#include "design/clip_scripts.h"
+#include "design/hand/hand_families.h"
+#include "design/hand/hand_names.h"
+#include "design/hand/layout/hand_layout.h"
+
+namespace design::hand {
+
+namespace {
+
+constexpr int kArrowDisabled = 2;
+constexpr int kPolishSetUpMs = 500;
+constexpr double kFadeSeconds = 1;
+
+// The hand's buttons, in the order the CursorButtonGuard tests them.
+constexpr const char* kGuardAreas[] = {
+    "snd_mc", "snd_mc1", "moregames3", kMenuButton, kNextButton, kCloseButton, "paneld1.refreshbtn.hitg",
+};
+// Of the ring and band rules only ring 2's marks a nail, the second.
+constexpr RuleChange kRuleChanges[] = {{62, 0, RuleChange::MarksNail, 2}};
+
+const StudioSpec kHandStudio = {
+    kScreen,
+    kHand,
+    kHandFamilies,
+    {kCategoryTray, kItemTray, {673.45, 148.15}, {724.5, 324.6}, 1000, {"arrs1", "arrs2"}, 531, 215,
+     {"panels1", "closefun", "downn"}, "y:", true},
+    // ReleaseOverItem first; each (family, kind) paints or decorates one nail at most.
+    {"upfunnn1", true, {Link::Separate, Link::Else, Link::Else, Link::Else, Link::Else}, kRuleChanges},
+    "mmove_Fun2",
+    kGuardAreas,
+    true,
+};
+
+}  // namespace
+
+HandDesignStudio::HandDesignStudio(shell::MainClass& main) : main_(main), studio_(main, kHandStudio) {}
+
+void HandDesignStudio::defineSymbols(rt::SymbolLibrary& symbols) { defineHandSymbols(symbols); }
+
+void HandDesignStudio::bindScripts(rt::ScriptRegistry& scripts) {
+    bindDesignScripts(scripts);
+    scripts.add(kDesignReplayScript, [this](rt::Clip& resultHand) {
+        rt::Clip* self = &resultHand;
+        resultHand.setFrameAction(1, [this, self] { designReplay(*self); });
+    });
+}
+
+std::vector<rt::ChildPlacement> HandDesignStudio::rootChildren() const { return handPlacements(); }
+
+// The own part of the ScreenEntry of "level3".
+void HandDesignStudio::enter() {
+    rt::Stage& stage = main_.runtime.stage();
+    rt::Clip& categoryTray = studio_.clip(kCategoryTray);
+    categoryTray.child("arrs1").pressable = true;
+    categoryTray.child("arrs2").pressable = true;
+    rt::Clip& hand = studio_.clip(kHand);
+    hand.child("rings_mc").alpha = 0;
+    hand.child("bands_mc").alpha = 0;
+    main_.sounds.appearsound();
+    main_.runtime.tweens().transition(hand, rt::TransitionKind::Fade, rt::Direction::In, kFadeSeconds);
+    categoryTray.child("arrs2").gotoAndStop(kArrowDisabled);
+    studio_.slideCategoryTrayIn(true);
+    main_.stepTimer(kPolishSetUpMs, "falsefun", [this] { falsefun(); });
+
+    rt::Clip& refresh = studio_.clip(kRefreshButton);
+    refresh.pressable = true;
+    main_.listen(refresh, rt::EventType::PointerOver, "ovefun", [this](rt::Event&) { ovefun(); });
+    main_.listen(refresh, rt::EventType::Press, "refreshfun", [this](rt::Event&) { refreshfun(); });
+    main_.listen(studio_.clip(kCloseButton), rt::EventType::Press, "closefun", [this](rt::Event&) { studio_.close(); });
+    rt::Clip& next = studio_.clip(kNextButton);
+    main_.listen(next, rt::EventType::Press, "nexfun", [this](rt::Event&) { nexfun(); });
+    main_.listen(studio_.clip(kMenuButton), rt::EventType::Press, "menus3", [this](rt::Event&) { menus3(); });
+    main_.listen(stage, rt::EventType::Press, "downn", [this](rt::Event& e) { studio_.stagePress(e); });
+    next.visible = true;
+    main_.listen(stage, rt::EventType::Move, "mmove_Fun2", [this](rt::Event&) { studio_.cursorGuard(); });
+}
+
+// Run by a StepTimer without a StageGuard: off the screen there is no hand to set up.
+void HandDesignStudio::falsefun() {
+    if (!main_.root().find(kHand)) return;
+    rt::Clip& polish = studio_.clip(studio_.inFigure(kPolish.familyClip));
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        for (int nail = 1; nail <= kNails; ++nail) {
+            polish.gotoAndStop(kInUse);
+            rt::Clip& colour = studio_.clip(studio_.inFigure(kPolish.kindClip(kind)));
+            colour.gotoAndStop(kInUse);
+            colour.child(kPolish.layer(kind, nail)).visible = false;
+        }
+    }
+}
+
+}  // namespace design::hand

@@ -1,0 +1,134 @@
+#include <string>
+
+#include "design/clip_scripts.h"
+#include "design/hand/hand_families.h"
+#include "design/hand/layout/hand_layout.h"
+#include "design/layout/design_art.h"
+#include "shell/layout/button_art.h"
+
+namespace design::hand {
+
+namespace {
+
+using art::Look;
+
+constexpr Look kLooks[] = {Look::Polish, Look::Sticker, Look::NailDecor, Look::Ring, Look::Band};
+constexpr rt::Point kRingAt{77, -70};
+constexpr rt::Point kBandAt{0, 140};
+
+std::string layerSymbol(const std::string& layer) { return "HandLayer_" + layer; }
+std::string kindSymbol(const char* kindClip) {
+    std::string path = kindClip;
+    return "HandKind_" + path.substr(path.rfind('.') + 1);
+}
+
+rt::ChildPlacement place(const std::string& name, const std::string& symbol) {
+    rt::ChildPlacement p;
+    p.name = name, p.symbol = symbol;
+    return p;
+}
+
+// The KindClips of one family, each with its five DesignLayers drawn on the nails.
+void defineKinds(rt::SymbolLibrary& symbols, const ItemFamily& family, Look look) {
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        std::array<std::string, 5> layers;
+        for (int nail = 1; nail <= kNails; ++nail) {
+            std::string layer = family.layer(kind, nail);
+            symbols.add(shell::stillSymbol(layerSymbol(layer), art::onNail(look, kind, nailBox(nail))));
+            layers[size_t(nail - 1)] = layerSymbol(layer);
+        }
+        // The first nail decor clip also holds children named like the other kinds' layers,
+        // hidden: only its own five are ever addressed.
+        std::vector<rt::ChildPlacement> extra;
+        if (&family == &kNailDecor && kind == 1)
+            for (int other = 2; other <= kKinds; ++other)
+                for (int nail = 1; nail <= kNails; ++nail)
+                    extra.push_back(place(family.layer(other, nail), layerSymbol(family.layer(other, nail))));
+        symbols.add(kindClipSymbol(kindSymbol(family.kindClip(kind)), family.layerPrefixes[size_t(kind - 1)], layers,
+                                   extra));
+    }
+}
+
+// A FamilyClip: frame 1 shows none of its kinds, frame 2 all of them, each arriving fresh.
+rt::Symbol familySymbol(const std::string& name, const ItemFamily& family) {
+    rt::Symbol s;
+    s.name = name;
+    s.frames = 2;
+    for (const char* kindClip : family.kindClips) {
+        std::string path = kindClip;
+        rt::ChildPlacement p = place(path.substr(path.rfind('.') + 1), kindSymbol(kindClip));
+        p.first = p.last = kInUse;
+        s.children.push_back(p);
+    }
+    return s;
+}
+
+// The hand's single ring or band: frame 1 none, frame k + 1 kind k, with room around it to
+// drop on.
+rt::Symbol figureClipSymbol(const std::string& name, Look look, rt::Point at, double scale, double targetW,
+                            double targetH) {
+    rt::Symbol s;
+    s.name = name;
+    s.frames = kKinds + 1;
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        std::vector<rt::Shape> shapes = {
+            rt::rect(at.x - targetW / 2, at.y - targetH / 2, targetW, targetH, rt::rgb(0xffffff, 0))};
+        for (rt::Shape& shape : art::itemIcon(look, kind, at.x, at.y, scale)) shapes.push_back(shape);
+        s.art.push_back({kind + 1, kind + 1, shapes});
+    }
+    return s;
+}
+
+std::vector<rt::Shape> handArt() {
+    rt::Color skin = art::kSkin, edge = art::kSkinShade;
+    auto finger = [&](double cx, double top, double w, double len) {
+        return rt::withOutline(rt::roundRect(cx - w / 2, top, w, len, w / 2, skin), edge, 2);
+    };
+    return {
+        rt::withOutline(rt::roundRect(-85, 95, 170, 130, 24, skin), edge, 2),
+        rt::withOutline(rt::polygon({{-95, 75}, {-198, -14}, {-196, -52}, {-150, -56}, {-70, 5}}, skin), edge, 2),
+        finger(-75, -200, 52, 230),
+        finger(2, -226, 54, 250),
+        finger(77, -206, 50, 230),
+        finger(145, -150, 44, 170),
+        rt::withOutline(rt::ellipse(0, 40, 138, 122, skin), edge, 2),
+    };
+}
+
+// The hand and the ResultHand: the same fifteen children over the same art.
+rt::Symbol figure(const std::string& name, bool replays) {
+    rt::Symbol s;
+    s.name = name;
+    s.art.push_back({1, 1, handArt()});
+    for (int nail = 1; nail <= kNails; ++nail)
+        s.children.push_back(place("nail" + std::to_string(nail), "HandNail" + std::to_string(nail)));
+    s.children.push_back(place("polish_mc", "HandPolish"));
+    s.children.push_back(place("decs_mc", "HandStickers"));
+    for (const char* decor : kNailDecor.kindClips) s.children.push_back(place(decor, kindSymbol(decor)));
+    s.children.push_back(place("rings_mc", "HandRing"));
+    s.children.push_back(place("bands_mc", "HandBand"));
+    if (replays) s.script = kDesignReplayScript;
+    return s;
+}
+
+}  // namespace
+
+void defineFigureSymbols(rt::SymbolLibrary& symbols) {
+    for (int nail = 1; nail <= kNails; ++nail) {
+        rt::Rect box = nailBox(nail);
+        symbols.add(shell::stillSymbol(
+            "HandNail" + std::to_string(nail),
+            {rt::withOutline(rt::ellipse(box.centre().x, box.centre().y, kNailWidth / 2, kNailHeight / 2, art::kNail),
+                             art::kSkinShade, 2)}));
+    }
+    for (size_t f = 0; f < kHandFamilies.size(); ++f)
+        if (kHandFamilies[f].shows == Shows::OnNails) defineKinds(symbols, kHandFamilies[f], kLooks[f]);
+    symbols.add(familySymbol("HandPolish", kPolish));
+    symbols.add(familySymbol("HandStickers", kStickers));
+    symbols.add(figureClipSymbol("HandRing", Look::Ring, kRingAt, 1.3, 64, 56));
+    symbols.add(figureClipSymbol("HandBand", Look::Band, kBandAt, 3, 150, 60));
+    symbols.add(figure("DesignHand", false));
+    symbols.add(figure(kResultHandSymbol, true));
+}
+
+}  // namespace design::hand

@@ -1,0 +1,65 @@
+#include "design/hand/hand_design_studio.h"
+#include "design/hand/hand_families.h"
+#include "design/hand/hand_names.h"
+
+namespace design::hand {
+
+namespace {
+constexpr int kFinishDelayMs = 1000;
+constexpr int kNotInUse = 1;
+}  // namespace
+
+void HandDesignStudio::ovefun() { studio_.putDown(); }
+
+// Takes every item off the hand; the held item goes too, though its drag runs on until the
+// pointer-over has stopped it. The DesignRecord keeps what was applied.
+void HandDesignStudio::refreshfun() {
+    main_.sounds.rollsound();
+    studio_.clip("dragMc").gotoAndStop(kNothingHeld);
+    main_.runtime.stage().showSystemPointer();
+    for (const char* clip : {kPolish.familyClip, "bands_mc", "rings_mc"})
+        studio_.clip(studio_.inFigure(clip)).gotoAndStop(kNotInUse);
+    for (const char* decor : kNailDecor.kindClips) studio_.clip(studio_.inFigure(decor)).gotoAndStop(kNotInUse);
+    if (studio_.clip(studio_.inFigure(kStickers.familyClip)).currentFrame() == kInUse)
+        for (const char* sticker : kStickers.kindClips) studio_.clip(studio_.inFigure(sticker)).gotoAndStop(kNotInUse);
+}
+
+void HandDesignStudio::removeStageHandlers() {
+    rt::Stage& stage = main_.runtime.stage();
+    studio_.removeDropTable();
+    stage.off(rt::EventType::Press, "downn");
+    stage.off(rt::EventType::Move, "mmove_Fun2");
+}
+
+// Next works at any time: it opens the pedicure and leaves after 1000 ms. A held item stays.
+void HandDesignStudio::nexfun() {
+    main_.sounds.rollsound();
+    studio_.clip(kNextButton).off(rt::EventType::Press, "nexfun");
+    studio_.clip(kRefreshButton).off(rt::EventType::Press, "refreshfun");
+    main_.selectNo2 = 1;
+    main_.stepTimer(kFinishDelayMs, "end2", [this] { end2(); });
+    removeStageHandlers();
+    studio_.disarmCategories();
+    studio_.disarmItemButtons();
+}
+
+// Leaves for the LevelSelectScreen unless the player has gone on to another stage meanwhile;
+// a pick in the last second may have registered the DropTable again, so the handlers go once more.
+void HandDesignStudio::end2() {
+    std::string label = main_.label();
+    if (label != kScreen && label != "selectPage") return;
+    removeStageHandlers();
+    main_.at("maskAnim").gotoAndPlay(2);
+    main_.gotoScreen("selectPage");
+}
+
+void HandDesignStudio::menus3() {
+    rt::Clip& menu = studio_.clip(kMenuButton);
+    menu.pointerEnabled = false;
+    menu.off(rt::EventType::Press, "menus3");
+    studio_.clip(kNextButton).off(rt::EventType::Press, "nexfun");
+    removeStageHandlers();
+    main_.gotoScreen("selectPage");
+}
+
+}  // namespace design::hand
