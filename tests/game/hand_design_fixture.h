@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "design/hand/hand_design_studio.h"
@@ -24,8 +25,12 @@ public:
         enterStudio();
     }
 
+    // As the manicure's finish would, from the LevelSelectScreen, whose press handler an open
+    // LevelIcon's press would have removed.
     void enterStudio() {
         if (main().label().empty()) toSelect();
+        main().gotoScreen("selectPage");
+        game.runtime.stage().off(rt::EventType::Press, "downfun10");
         main().gotoScreen("level3");
         game.advanceMs(kTraySlideMs + 100);
     }
@@ -53,6 +58,13 @@ public:
     int appears() { return game.sound.starts("appear"); }
     int clicks() { return game.sound.starts("btns"); }
     int field(const std::string& name) { return main().designRecord.get(name); }
+    size_t traced(const std::string& line) {
+        return size_t(std::count(game.trace.lines().begin(), game.trace.lines().end(), line));
+    }
+    size_t errors() {
+        return size_t(std::count_if(game.trace.lines().begin(), game.trace.lines().end(),
+                                    [](const std::string& l) { return l.find("Error") != std::string::npos; }));
+    }
     bool stageHas(rt::EventType type, const std::string& key) { return game.runtime.stage().has(type, key); }
 
     void tap(const std::string& path) {
