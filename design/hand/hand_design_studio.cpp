@@ -59,6 +59,7 @@ void HandDesignStudio::enter() {
     hand.child("rings_mc").alpha = 0;
     hand.child("bands_mc").alpha = 0;
     main_.sounds.appearsound();
+    main_.hover.arm(studio_.clip(kMenuButton));
     main_.runtime.tweens().transition(hand, rt::TransitionKind::Fade, rt::Direction::In, kFadeSeconds);
     categoryTray.child("arrs2").gotoAndStop(kArrowDisabled);
     studio_.slideCategoryTrayIn(true);
