@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/sdl/tessellate.h"
+#include "runtime/sdl/whole_pixel.h"
 
 namespace rt {
 
@@ -277,7 +278,7 @@ void Renderer::buildOutline(const Shape& shape, const Transform& t) {
 
 void Renderer::drawText(const std::string& words, const Rect& box, double pixelSize, SDL_Color colour) {
     if (words.empty() || colour.a == 0 || box.empty) return;
-    const int size = int(std::lround(pixelSize));
+    const int size = wholePixel(std::round(pixelSize));
     const TextCache::Text* text = texts_.find(words, size, colour);
     // Both passes meet the same texts, so each text's ground is found by its place in the frame.
     std::optional<SDL_Color> ground;
@@ -288,8 +289,8 @@ void Renderer::drawText(const std::string& words, const Rect& box, double pixelS
     }
     // Whole pixels keep the glyphs sharp.
     Point c = box.centre();
-    const SDL_Point at{int(std::floor(c.x - text->width / 2.0 + 0.5)) + text->ink.x,
-                       int(std::floor(c.y - text->height / 2.0 + 0.5)) + text->ink.y};
+    const SDL_Point at{wholePixel(std::floor(c.x - text->width / 2.0 + 0.5)) + text->ink.x,
+                       wholePixel(std::floor(c.y - text->height / 2.0 + 0.5)) + text->ink.y};
     if (pass_ == Pass::Occlude) {
         noteText(*text, at, colour);
         return;

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/sdl/whole_pixel.h"
+
 namespace rt {
 
 namespace {
 // The first pixel whose centre lies at or past v.
-int firstPixelFrom(double v) { return int(std::ceil(v - 0.5)); }
+int firstPixelFrom(double v) { return wholePixel(std::ceil(v - 0.5)); }
 }  // namespace
 
 SDL_Rect pixelsOf(const Rect& box) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/sdl/whole_pixel.h"
+
 namespace rt {
 
 namespace {
@@ -25,11 +27,11 @@ const Point& distinctNeighbour(const std::vector<Point>& outline, size_t i, size
 }  // namespace
 
 int ellipseSegments(double radiusPixels) {
-    return std::clamp(int(std::ceil(std::sqrt(std::max(radiusPixels, 0.0)) * 5)), 12, 128);
+    return std::clamp(wholePixel(std::ceil(std::sqrt(std::max(radiusPixels, 0.0)) * 5)), 12, 128);
 }
 
 int cornerSegments(double radiusPixels) {
-    return std::clamp(int(std::ceil(std::sqrt(std::max(radiusPixels, 0.0)) * 1.5)), 2, 32);
+    return std::clamp(wholePixel(std::ceil(std::sqrt(std::max(radiusPixels, 0.0)) * 1.5)), 2, 32);
 }
 
 void ellipseOutline(const Rect& box, int segments, std::vector<Point>& outline) {

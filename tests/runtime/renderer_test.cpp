@@ -156,6 +156,21 @@ INSTANTIATE_TEST_SUITE_P(
                      t.parent().picture = bluePicture(4, 3);
                  },
                  {{300, 200, rt::rgb(0x0000FF)}, {303, 202, rt::rgb(0x0000FF)}, {304, 200, kWhite}, {300, 203, kWhite}}},
+        // A script can send the pointer, and so what follows it, as far as a double goes.
+        DrawCase{"ArtFarOffTheStageDrawsNothing",
+                 [](RenderTest& t) {
+                     t.scene({rt::rect(0, 0, 50, 50, kRed), rt::ellipse(0, 0, 20, 20, kRed),
+                              rt::roundRect(0, 0, 40, 40, 8, kRed), rt::label(0, 0, 100, 30, "far", 20, kRed)});
+                     t.parent().x = 1e300, t.parent().y = -1e300;
+                 },
+                 {{0, 0, kWhite}, {400, 240, kWhite}}},
+        DrawCase{"ArtReachingInFromFarAwayCoversTheStage",
+                 [](RenderTest& t) {
+                     t.scene({rt::rect(-1e300, -1e300, 2e300, 2e300, kRed),
+                              rt::polygon({{-1e300, 100}, {1e300, 100}, {0, 1e300}}, kBlack),
+                              rt::label(-1e300, -1e300, 2e300, 2e300, "wide", 20, kBlack)});
+                 },
+                 {{400, 50, kRed}, {400, 300, kBlack}}},
         DrawCase{"BrightPictureLightens",
                  [](RenderTest& t) {
                      t.scene({});
