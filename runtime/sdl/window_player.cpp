@@ -114,8 +114,11 @@ void WindowPlayer::loop() {
 
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, waitMs())) {
-            handle(event);
+            // The clock stands where it was before the wait: brought to now, a timer or tween
+            // that the input starts counts from the moment it came.
+            scheduler.advanceTo(clockNow(), options_.maxCatchUpTicks);
             // Once the game has quit, nothing more reaches it.
+            if (!done()) handle(event);
             while (!done() && SDL_PollEvent(&event)) handle(event);
         }
     }

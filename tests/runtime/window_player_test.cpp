@@ -105,6 +105,30 @@ TEST_F(PlayerTest, MouseAndTouchAreMappedThroughTheLetterbox) {
     EXPECT_EQ(log, (std::vector<std::string>{"press 50,50", "release 800,479", "press 400,120", "release 500,240"}));
 }
 
+TEST_F(PlayerTest, InputFindsTheClockAtTheMomentItCame) {
+    // Nothing is due, so the player sleeps when the press comes from SDL's own timer thread,
+    // 20 ms after the game's clock read 0 or later (give or take SDL's whole milliseconds).
+    runtime.app().setFrameRate(0);
+    rt::Scheduler::Micros pressedAt = -1;
+    runtime.stage().on(rt::EventType::Press, "clock", [&](rt::Event&) {
+        pressedAt = runtime.scheduler().now();
+        runtime.app().quit();
+    });
+    runtime.after(0, "arm", [] {
+        SDL_AddTimer(
+            20,
+            [](Uint32, void*) -> Uint32 {
+                SDL_Event press = mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+                SDL_PushEvent(&press);
+                return 0;
+            },
+            nullptr);
+    });
+    rt::WindowPlayer player(runtime);
+    ASSERT_TRUE(player.run());
+    EXPECT_GE(pressedAt, 15000);
+}
+
 TEST_F(PlayerTest, FocusAndMinimisingDeactivateOnceAndComingBackActivates) {
     ASSERT_TRUE(play({window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_MINIMIZED),
                       window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_FOCUS_GAINED),
