@@ -21,9 +21,7 @@ rt::ChildPlacement place(const char* name, const char* symbol, double x = 0, dou
 
 rt::Symbol backdrop() {
     rt::Symbol s = shell::stillSymbol("HandStudioRoom", {rt::rect(0, 0, 800, 480, rt::rgb(0xfde4ec)),
-                                                          rt::ellipse(280, 300, 250, 230, rt::rgb(0xf8bbd0)),
-                                                          rt::label(120, 440, 330, 36, "Design the nails!", 20,
-                                                                    art::kInk)});
+                                                          rt::ellipse(280, 300, 250, 230, rt::rgb(0xf8bbd0))});
     s.children.push_back(place("handsmc", "DesignHand", kHandAt.x, kHandAt.y));
     return s;
 }
