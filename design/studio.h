@@ -96,10 +96,6 @@ class Studio {
 public:
     Studio(shell::MainClass& main, const StudioSpec& spec);
 
-    const StudioSpec& spec() const { return spec_; }
-    const std::vector<DropRule>& rules() const { return rules_; }
-    const ItemFamily* familyOfTrayFrame(int frame) const;
-
     // Trays.
     void slideCategoryTrayIn(bool armWhenIn);
     void armCategories();
@@ -130,6 +126,7 @@ public:
     std::string category(int k) const;
 
 private:
+    const ItemFamily* familyOfTrayFrame(int frame) const;
     void buildRules();
     void addNailRules(const ItemFamily& family);
     void addFigureRules(const ItemFamily& family);

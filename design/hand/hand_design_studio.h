@@ -19,8 +19,6 @@ public:
     std::vector<rt::ChildPlacement> rootChildren() const override;
     void enter() override;
 
-    Studio& studio() { return studio_; }
-
     // Every polish colour in use with no layer shown, so KindExclusion covers every colour.
     void falsefun();
     // The refresh button: the pointer coming onto it puts the held item down; a press takes

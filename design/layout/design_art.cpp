@@ -178,8 +178,8 @@ std::string itemName(Look look, int kind) {
         case Look::Polish: return kPolishes[i].name;
         case Look::Sticker: return kStickerNames[i];
         case Look::NailDecor: return kDecorNames[i];
-        case Look::Ring: return std::string(kRings[i].name) + " ring";
-        case Look::Band: return std::string(kBands[i].name) + " band";
+        case Look::Ring: return kRings[i].name;
+        case Look::Band: return kBands[i].name;
     }
     return {};
 }

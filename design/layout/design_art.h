@@ -42,7 +42,7 @@ std::vector<rt::Shape> itemIcon(Look look, int kind, double cx, double cy, doubl
 std::vector<rt::Shape> onNail(Look look, int kind, const rt::Rect& nail);
 // An ItemButton's tile: the item's icon on a card, `size` across.
 std::vector<rt::Shape> itemButton(Look look, int kind, double size);
-// A short name of the item ("Red", "Star", "Ring 3").
+// A short name of the item ("Red", "Star", "Gold").
 std::string itemName(Look look, int kind);
 
 // Adds the symbol unless one of its name is there: the two screens share some.

@@ -160,12 +160,17 @@ TEST_F(HandTraysTest, TrayCompletionsDoNothingOffTheScreen) {
     }
 }
 
-// Each visit arms its buttons afresh (the loops start at 1 every time).
-TEST_F(HandTraysTest, EveryVisitArmsItsButtons) {
+// Each visit arms its buttons afresh (the loops start at 1 every time) and finds the screen's
+// own clips, the NailMarker among them, as the layout makes them.
+TEST_F(HandTraysTest, EveryVisitArmsItsButtonsAndStartsAfresh) {
     for (int visit = 1; visit <= 2; ++visit) {
         SCOPED_TRACE(visit);
+        EXPECT_EQ(frameOf("stt"), 1);
+        EXPECT_FALSE(shows(layer(kPolish, 4, 2)));
         pick(kPolish, 4);
         EXPECT_EQ(held(), 15);
+        dropOn(nail(2));
+        EXPECT_EQ(frameOf("stt"), 3);
         tap("nextBtn1");
         game.advanceMs(1100);
         EXPECT_EQ(main().label(), "selectPage");
