@@ -37,6 +37,24 @@ void Studio::putDown() {
     stage.showSystemPointer();
 }
 
+void Studio::listenClose() {
+    main_.listen(clip(inItemTray("closebtn")), rt::EventType::Press, spec_.trays.operations.close,
+                 [this](rt::Event&) { close(); });
+}
+
+void Studio::listenStagePress() {
+    main_.listen(main_.runtime.stage(), rt::EventType::Press, spec_.trays.operations.stagePress,
+                 [this](rt::Event& e) { stagePress(e); });
+}
+
+void Studio::removeStagePress() { main_.runtime.stage().off(rt::EventType::Press, spec_.trays.operations.stagePress); }
+
+void Studio::listenCursorGuard() {
+    main_.listen(main_.runtime.stage(), rt::EventType::Move, spec_.cursorGuard, [this](rt::Event&) { cursorGuard(); });
+}
+
+void Studio::removeCursorGuard() { main_.runtime.stage().off(rt::EventType::Move, spec_.cursorGuard); }
+
 // Over one of the screen's buttons the held item gives way to the system pointer.
 void Studio::cursorGuard() {
     if (!main_.stageGuard(spec_.screen)) return;

@@ -105,6 +105,13 @@ public:
     void close();
     void closed();
     void stagePress(rt::Event& e);
+    // Registers, or removes, the handlers under the names of the spec: the close button's
+    // press, the stage press handler, the CursorButtonGuard.
+    void listenClose();
+    void listenStagePress();
+    void removeStagePress();
+    void listenCursorGuard();
+    void removeCursorGuard();
     void disarmCategories();
     void disarmItemButtons();
 

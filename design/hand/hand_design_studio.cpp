@@ -51,7 +51,6 @@ std::vector<rt::ChildPlacement> HandDesignStudio::rootChildren() const { return 
 
 // The own part of the ScreenEntry of "level3".
 void HandDesignStudio::enter() {
-    rt::Stage& stage = main_.runtime.stage();
     rt::Clip& categoryTray = studio_.clip(kCategoryTray);
     categoryTray.child("arrs1").pressable = true;
     categoryTray.child("arrs2").pressable = true;
@@ -69,13 +68,13 @@ void HandDesignStudio::enter() {
     refresh.pressable = true;
     main_.listen(refresh, rt::EventType::PointerOver, "ovefun", [this](rt::Event&) { ovefun(); });
     main_.listen(refresh, rt::EventType::Press, "refreshfun", [this](rt::Event&) { refreshfun(); });
-    main_.listen(studio_.clip(kCloseButton), rt::EventType::Press, "closefun", [this](rt::Event&) { studio_.close(); });
+    studio_.listenClose();
     rt::Clip& next = studio_.clip(kNextButton);
     main_.listen(next, rt::EventType::Press, "nexfun", [this](rt::Event&) { nexfun(); });
     main_.listen(studio_.clip(kMenuButton), rt::EventType::Press, "menus3", [this](rt::Event&) { menus3(); });
-    main_.listen(stage, rt::EventType::Press, "downn", [this](rt::Event& e) { studio_.stagePress(e); });
+    studio_.listenStagePress();
     next.visible = true;
-    main_.listen(stage, rt::EventType::Move, "mmove_Fun2", [this](rt::Event&) { studio_.cursorGuard(); });
+    studio_.listenCursorGuard();
 }
 
 // Run by a StepTimer without a StageGuard: off the screen there is no hand to set up.

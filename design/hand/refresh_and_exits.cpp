@@ -25,10 +25,9 @@ void HandDesignStudio::refreshfun() {
 }
 
 void HandDesignStudio::removeStageHandlers() {
-    rt::Stage& stage = main_.runtime.stage();
     studio_.removeDropTable();
-    stage.off(rt::EventType::Press, "downn");
-    stage.off(rt::EventType::Move, "mmove_Fun2");
+    studio_.removeStagePress();
+    studio_.removeCursorGuard();
 }
 
 // Next works at any time: it opens the pedicure and leaves after 1000 ms. A held item stays.
