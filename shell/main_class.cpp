@@ -10,6 +10,7 @@ namespace shell {
 namespace {
 
 constexpr int kRootFrames = 8;
+constexpr int kFirstLevelFrame = 4;  // frames 2 and 3 are the shell's own screens
 // Root frames 2 to 8, by label.
 const char* const kScreenLabels[kRootFrames + 1] = {
     "", "", "startpage", "selectPage", "level1", "level2", "level3", "level4", "level5",
@@ -31,6 +32,12 @@ MainClass::MainClass(rt::Runtime& rt, Data settings, const LevelScreenFactory& l
 
 MainClass::~MainClass() = default;
 
+bool MainClass::hasScreen(std::string_view label) const {
+    for (int frame = 2; frame < kFirstLevelFrame; ++frame)
+        if (label == kScreenLabels[frame]) return true;
+    return screens_.count(std::string(label)) != 0;
+}
+
 void MainClass::defineLayout() {
     rt::SymbolLibrary& symbols = runtime.symbols();
     defineShellSymbols(symbols);
@@ -42,7 +49,7 @@ void MainClass::defineLayout() {
     root.frames = kRootFrames;
     for (int frame = 2; frame <= kRootFrames; ++frame) root.labels[kScreenLabels[frame]] = frame;
     root.children = menuScreenPlacements();
-    for (int frame = 4; frame <= kRootFrames; ++frame) {
+    for (int frame = kFirstLevelFrame; frame <= kRootFrames; ++frame) {
         auto it = screens_.find(kScreenLabels[frame]);
         if (it == screens_.end()) continue;
         it->second->defineSymbols(symbols);

@@ -51,6 +51,9 @@ public:
     std::string label() const { return root().currentLabel(); }
     // Screen change: the root moves to the label and stops; its ScreenEntry runs at once.
     void gotoScreen(std::string_view label) { root().gotoAndStop(label); }
+    // Whether the root's frame labelled `label` holds a screen: the shell's own, or a level screen
+    // handed in (a game made without some level screens leaves their frames empty).
+    bool hasScreen(std::string_view label) const;
     // StageGuard: true while the root shows the screen's own label.
     bool stageGuard(std::string_view screenLabel) const { return label() == screenLabel; }
     // StepTimer: runs `operation` once after `ms`, never cancelled.

@@ -1,0 +1,247 @@
+#include "soak/random_play.h"
+
+#include <cmath>
+
+#include "runtime/headless/scripted_ads.h"
+#include "runtime/sdl/screenshot.h"
+#include "runtime/text_format.h"
+
+namespace soak {
+
+namespace {
+
+// A game is replaced after this many events, so that every set of feeds gets its turn.
+constexpr uint64_t kEventsPerGame = 25000;
+// The stage is drawn now and then, so that the renderer meets what the play has made.
+constexpr uint64_t kEventsPerDrawing = 5000;
+constexpr size_t kRecentActions = 24;
+constexpr double kStageWidth = rt::Stage::kWidth, kStageHeight = rt::Stage::kHeight;
+
+// The trace lines of failures that the game's failure model never writes: a handler, timer or
+// frame action ended by an exception (the runtime's ClipError and Error lines), a clip script
+// that is not registered, a guided step that does not exist.
+constexpr const char* kFaultPrefixes[] = {"ClipError in ", "Error in ", "no script '", "no guided step '"};
+
+constexpr int kWaitsMs[] = {0, 1, 10, 42, 100, 250, 400, 500, 600, 1000, 1100, 1500, 3000};
+
+struct NamedKey {
+    int code;
+    rt::Key key;
+};
+constexpr NamedKey kKeys[] = {{4, rt::Key::Back}, {82, rt::Key::Menu}, {3, rt::Key::Home}, {95, rt::Key::None}};
+
+struct Candidate {
+    rt::Clip* clip;
+    int weight;
+};
+
+// Every visible clip under the root. Those a player can do something with weigh more, the
+// pressable ones most, unless something is being carried: then any clip may be where it goes.
+void collect(rt::Clip& clip, bool carrying, std::vector<Candidate>& out, int& total) {
+    for (const rt::ClipPtr& child : clip.children()) {
+        if (!child->visible) continue;
+        using rt::EventType;
+        bool handled = child->hasAny(EventType::Press) || child->hasAny(EventType::Click) ||
+                       child->hasAny(EventType::Release) || child->hasAny(EventType::RollOver);
+        int weight = carrying ? 1 : child->pressable ? 16 : handled ? 4 : 1;
+        out.push_back({child.get(), weight});
+        total += weight;
+        collect(*child, carrying, out, total);
+    }
+}
+
+std::string describe(rt::Point p) { return "(" + rt::formatNumber(p.x) + ", " + rt::formatNumber(p.y) + ")"; }
+
+bool isFault(const std::string& line) {
+    for (const char* prefix : kFaultPrefixes)
+        if (line.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+RandomPlay::RandomPlay(uint64_t seed) : rng_(seed), feeds_(hostileFeeds()) {}
+
+uint64_t RandomPlay::played() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return played_;
+}
+
+std::vector<std::string> RandomPlay::recentActions() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return {recent_.begin(), recent_.end()};
+}
+
+void RandomPlay::note(std::string action) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++played_;
+    recent_.push_back(std::to_string(played_) + " " + std::move(action));
+    if (recent_.size() > kRecentActions) recent_.pop_front();
+}
+
+void RandomPlay::newGame() {
+    game_.reset();
+    shell::Data data;
+    data.promoServer = "https://promo.test";
+    game_ = std::make_unique<app::HeadlessGame>(data);
+    const FeedSet& feeds = feeds_[size_t(games_) % feeds_.size()];
+    for (const auto& [path, bytes] : feeds.served) game_->web.serve(path, bytes);
+    for (const std::string& path : feeds.failed) game_->web.fail(path);
+
+    using Ads = rt::ScriptedAds;
+    Ads::Config& ads = game_->ads.config();
+    const Ads::Mode modes[] = {Ads::Mode::Supported, Ads::Mode::Unsupported, Ads::Mode::Unavailable};
+    const Ads::Load loads[] = {Ads::Load::Loads, Ads::Load::Fails, Ads::Load::Throws};
+    ads.mode = modes[below(3)];
+    ads.interstitialLoad = loads[below(3)];
+    ads.rewardedLoad = loads[below(3)];
+    ads.bannerLoad = loads[below(3)];
+    ads.bannerRequestsFail = below(4) == 0;
+    ads.interstitialShows = below(4) != 0;
+    ads.consentRequired = below(2) == 0;
+    ads.trackingSupported = below(2) == 0;
+    ads.loadDelay = below(2) * 500;
+
+    game_->launch();
+    traceChecked_ = 0;
+    gameStarted_ = played();
+    ++games_;
+    screens_.clear();
+    for (const auto& [label, frame] : game_->main().root().symbol().labels)
+        if (game_->main().hasScreen(label)) screens_.push_back(label);
+    note("new game " + std::to_string(games_) + ": feeds '" + feeds.name + "'");
+}
+
+std::optional<std::string> RandomPlay::run(uint64_t events) {
+    newGame();
+    while (played() < events) {
+        act();
+        if (std::optional<std::string> fault = newFaultLine()) return fault;
+        ++actionsPerScreen_[game_->main().label().empty() ? "(intro)" : game_->main().label()];
+        uint64_t now = played();
+        if (now / kEventsPerDrawing != (now - 1) / kEventsPerDrawing) {
+            rt::renderStage(game_->runtime.stage(), game_->trace);
+            if (std::optional<std::string> fault = newFaultLine()) return fault;
+        }
+        if (game_->runtime.app().quitRequested() || now - gameStarted_ >= kEventsPerGame) newGame();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RandomPlay::newFaultLine() {
+    const std::vector<std::string>& lines = game_->trace.lines();
+    for (; traceChecked_ < lines.size(); ++traceChecked_)
+        if (isFault(lines[traceChecked_])) return lines[traceChecked_];
+    return std::nullopt;
+}
+
+rt::Point RandomPlay::wild() {
+    const double far[] = {1e300, -1e300, 1e6, -1e6, kStageWidth, -1, kStageHeight, 0};
+    return {far[below(8)], far[below(8)]};
+}
+
+std::optional<rt::Rect> RandomPlay::aimedArea() {
+    std::vector<Candidate> candidates;
+    int total = 0;
+    bool carrying = game_->runtime.stage().dragged() != nullptr && below(2) == 0;
+    collect(game_->main().root(), carrying, candidates, total);
+    if (total == 0) return std::nullopt;
+    int pick = below(total);
+    for (const Candidate& c : candidates) {
+        if (pick < c.weight) {
+            rt::Rect area = c.clip->bounds();
+            if (area.empty) return std::nullopt;
+            return area;
+        }
+        pick -= c.weight;
+    }
+    return std::nullopt;
+}
+
+rt::Point RandomPlay::aim() {
+    int kind = below(100);
+    if (kind < 3) return wild();
+    std::optional<rt::Rect> area = kind < 80 ? aimedArea() : std::nullopt;
+    if (!area) return {between(0, kStageWidth), between(0, kStageHeight)};
+    if (below(2) == 0) return area->centre();
+    return {between(area->left, area->right), between(area->top, area->bottom)};
+}
+
+void RandomPlay::pointer(Pointer what, rt::Point p) {
+    rt::Stage& stage = game_->runtime.stage();
+    switch (what) {
+        case Pointer::Move:
+            stage.pointerMove(p);
+            return note("move " + describe(p));
+        case Pointer::Press:
+            stage.pointerDown(p);
+            return note("press " + describe(p));
+        case Pointer::Release:
+            stage.pointerUp(p);
+            return note("release " + describe(p));
+    }
+}
+
+void RandomPlay::screenChange() {
+    if (screens_.empty()) return;
+    std::string label = screens_[size_t(below(int(screens_.size())))];
+    game_->runtime.guard("soak screen change", [&] { game_->main().gotoScreen(label); });
+    note("screen " + label);
+}
+
+void RandomPlay::act() {
+    rt::Runtime& runtime = game_->runtime;
+    rt::Scheduler& clock = game_->scheduler;
+    int roll = below(1000);
+    if (roll < 220) {
+        pointer(Pointer::Move, aim());
+    } else if (roll < 360) {
+        rt::Point p = aim();
+        pointer(Pointer::Move, p);
+        pointer(Pointer::Press, p);
+        pointer(Pointer::Release, p);
+    } else if (roll < 410) {
+        pointer(Pointer::Press, aim());
+    } else if (roll < 460) {
+        pointer(Pointer::Release, aim());
+    } else if (roll < 560) {
+        rt::Point from = aim(), to = aim();
+        pointer(Pointer::Press, from);
+        for (int step = 1, steps = 2 + below(10); step <= steps; ++step) {
+            double f = double(step) / steps;
+            pointer(Pointer::Move, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        }
+        pointer(Pointer::Release, to);
+    } else if (roll < 630) {
+        std::optional<rt::Rect> area = aimedArea();
+        if (!area) area = rt::Rect::of(between(0, kStageWidth), between(0, kStageHeight), 40, 40);
+        double y = area->centre().y;
+        for (int i = 0, n = 4 + below(40); i < n; ++i)
+            pointer(Pointer::Move, {area->left + area->width() * (i % 2 == 0 ? 0.25 : 0.75), y});
+    } else if (roll < 650) {
+        NamedKey k = below(3) == 0 ? NamedKey{below(300), rt::Key::None} : kKeys[below(4)];
+        runtime.stage().keyDown(k.code, k.key);
+        note("key " + std::to_string(k.code));
+    } else if (roll < 670) {
+        bool paused = runtime.app().frameRate() == 0;
+        if (below(10) < (paused ? 7 : 5)) {
+            runtime.stage().activate();
+            note("activate");
+        } else {
+            runtime.stage().deactivate();
+            note("deactivate");
+        }
+    } else if (roll < 920) {
+        int ms = kWaitsMs[below(int(std::size(kWaitsMs)))];
+        game_->advanceMs(ms);
+        note("wait " + std::to_string(ms));
+    } else if (roll < 998) {
+        int n = 1 + below(6), ticked = 0;
+        while (ticked < n && clock.advanceToNextTick()) ++ticked;
+        note("frames " + std::to_string(ticked));
+    } else {
+        screenChange();
+    }
+}
+
+}  // namespace soak

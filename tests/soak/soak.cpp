@@ -1,0 +1,91 @@
+// The random-play soak: `nailsalon_soak [--events N] [--seed S]` plays N events (200,000 unless
+// given) of seeded random play over every screen with hostile feeds served, and fails on the
+// first trace line of a failure the game never means to write, or when the game stops making
+// progress. A crash or a sanitizer report ends the process. The seed comes first in the output,
+// so that any failure can be played again with `--seed`.
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "soak/random_play.h"
+
+namespace {
+
+// Real seconds without one event played before the soak counts the game as hung. Every action
+// moves the virtual clock by at most a few seconds, so only a loop that never ends stalls it.
+constexpr int kHangSeconds = 60;
+
+void printRecent(const soak::RandomPlay& play) {
+    std::fprintf(stderr, "soak: the last actions:\n");
+    for (const std::string& action : play.recentActions()) std::fprintf(stderr, "  %s\n", action.c_str());
+}
+
+bool readNumber(const char* text, uint64_t& out) {
+    char* end = nullptr;
+    out = std::strtoull(text, &end, 10);
+    return end && *end == '\0' && end != text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    uint64_t events = 200000;
+    uint64_t seed = std::random_device{}();
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool known = i + 1 < argc && ((arg == "--events" && readNumber(argv[i + 1], events)) ||
+                                      (arg == "--seed" && readNumber(argv[i + 1], seed)));
+        if (!known) {
+            std::fprintf(stderr, "usage: nailsalon_soak [--events N] [--seed S]\n");
+            return 2;
+        }
+        ++i;
+    }
+    std::printf("soak: seed %llu, %llu events\n", (unsigned long long)seed, (unsigned long long)events);
+    std::fflush(stdout);
+
+    soak::RandomPlay play(seed);
+    std::atomic<bool> finished{false};
+    std::thread watchdog([&] {
+        uint64_t last = play.played();
+        auto lastProgress = std::chrono::steady_clock::now();
+        while (!finished) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            uint64_t now = play.played();
+            if (now != last) {
+                last = now;
+                lastProgress = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - lastProgress > std::chrono::seconds(kHangSeconds)) {
+                std::fprintf(stderr, "soak: FAILED: no event played for %d s after event %llu (seed %llu)\n",
+                             kHangSeconds, (unsigned long long)now, (unsigned long long)seed);
+                printRecent(play);
+                std::abort();
+            }
+        }
+    });
+
+    auto started = std::chrono::steady_clock::now();
+    std::optional<std::string> fault = play.run(events);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    finished = true;
+    watchdog.join();
+
+    if (fault) {
+        std::fprintf(stderr, "soak: FAILED at event %llu (seed %llu): %s\n", (unsigned long long)play.played(),
+                     (unsigned long long)seed, fault->c_str());
+        printRecent(play);
+        std::fprintf(stderr, "soak: again with: nailsalon_soak --seed %llu --events %llu\n", (unsigned long long)seed,
+                     (unsigned long long)events);
+        return 1;
+    }
+    std::string screens;
+    for (const auto& [label, actions] : play.actionsPerScreen()) screens += " " + label + " " + std::to_string(actions);
+    std::printf("soak: %llu events in %.1f s, %d games; actions per screen:%s\n", (unsigned long long)play.played(), seconds,
+                play.games(), screens.c_str());
+    return 0;
+}
