@@ -22,6 +22,8 @@ constexpr double kStageWidth = rt::Stage::kWidth, kStageHeight = rt::Stage::kHei
 // that is not registered, a guided step that does not exist.
 constexpr const char* kFaultPrefixes[] = {"ClipError in ", "Error in ", "no script '", "no guided step '"};
 
+constexpr const char* kTitle = "startpage";
+
 constexpr int kWaitsMs[] = {0, 1, 10, 42, 100, 250, 400, 500, 600, 1000, 1100, 1500, 3000};
 
 struct NamedKey {
@@ -182,8 +184,11 @@ void RandomPlay::pointer(Pointer what, rt::Point p) {
     }
 }
 
+// Only from the TitleScreen, which registers nothing that another screen would have to remove:
+// every screen leaves by its own exits, which take its handlers with them, so a change from
+// any other screen would make a state the game never reaches.
 void RandomPlay::screenChange() {
-    if (screens_.empty()) return;
+    if (screens_.empty() || game_->main().label() != kTitle) return;
     std::string label = screens_[size_t(below(int(screens_.size())))];
     game_->runtime.guard("soak screen change", [&] { game_->main().gotoScreen(label); });
     note("screen " + label);
@@ -235,7 +240,7 @@ void RandomPlay::act() {
         int ms = kWaitsMs[below(int(std::size(kWaitsMs)))];
         game_->advanceMs(ms);
         note("wait " + std::to_string(ms));
-    } else if (roll < 998) {
+    } else if (roll < 980) {
         int n = 1 + below(6), ticked = 0;
         while (ticked < n && clock.advanceToNextTick()) ++ticked;
         note("frames " + std::to_string(ticked));

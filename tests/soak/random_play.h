@@ -18,7 +18,8 @@ namespace soak {
 // Plays the whole game with seeded random input, the way a careless player and a hostile
 // server would: pointer moves, presses, releases, drags and rubs aimed mostly at the clips on
 // show (and now and then far off the stage), device keys, losing and regaining the
-// foreground, waits on the virtual clock, and screen changes to every screen the game has. Each game gets one set of hostile feeds and a random advert service; a game that
+// foreground, waits on the virtual clock, and changes from the TitleScreen to every screen the
+// game has. Each game gets one set of hostile feeds and a random advert service; a game that
 // quits, or has run long enough, is replaced by a new one. The same seed plays the same run.
 class RandomPlay {
 public:
