@@ -1,6 +1,6 @@
 #include "soak/random_play.h"
 
-#include <cmath>
+#include <iterator>
 
 #include "runtime/headless/scripted_ads.h"
 #include "runtime/sdl/screenshot.h"
