@@ -12,6 +12,8 @@ using namespace palette;
 
 constexpr int kDragCursorFrames = 72;
 constexpr int kMixingCursorFrames = 13;
+constexpr int kCutterFrame = 7;
+constexpr int kCutterSnipFrames = 8;
 
 // What the DragCursor shows on each run of frames: a held item of that kind.
 struct HeldKind {
@@ -61,8 +63,25 @@ rt::Symbol cursor(const char* name, int frames, const std::vector<HeldKind>& kin
     return s;
 }
 
+// The nail cutter's blades: open on frame 1, closing over frames 2 to 8; each cut plays them
+// from frame 2.
+rt::Symbol cutterSnip() {
+    rt::Symbol s;
+    s.name = "CutterSnip";
+    s.frames = kCutterSnipFrames;
+    s.script = "CutterSnip";
+    for (int f = 1; f <= kCutterSnipFrames; ++f) {
+        double open = 1.0 - double(f - 1) / (kCutterSnipFrames - 1);
+        double tip = 6 + 12 * open;
+        s.art.push_back({f, f,
+                         {rt::decoration(rt::polygon({{-4, 20}, {4, 20}, {tip, -22}, {tip - 6, -22}}, kWhite)),
+                          rt::decoration(rt::polygon({{-4, 20}, {4, 20}, {-tip + 6, -22}, {-tip, -22}}, kWhite))}});
+    }
+    return s;
+}
+
 // The DragCursor shows on frame f the child `item`, of the symbol `heldItemSymbol(f)` that the
-// screen owning that item defines.
+// screen owning that item defines; with the nail cutter, also the cutter's blades `cutter`.
 rt::Symbol dragCursor() {
     rt::Symbol s;
     s.name = "DragCursor";
@@ -75,6 +94,12 @@ rt::Symbol dragCursor() {
         item.first = item.last = f;
         s.children.push_back(item);
     }
+    rt::ChildPlacement cutter;
+    cutter.name = "cutter";
+    cutter.symbol = "CutterSnip";
+    cutter.first = cutter.last = kCutterFrame;
+    cutter.y = 14;
+    s.children.push_back(cutter);
     s.children.push_back(hotSpotPlacement());
     return s;
 }
@@ -83,6 +108,7 @@ rt::Symbol dragCursor() {
 
 void defineCursorSymbols(rt::SymbolLibrary& symbols) {
     symbols.add(hotSpot());
+    symbols.add(cutterSnip());
     symbols.add(dragCursor());
 }
 

@@ -7,6 +7,7 @@ namespace shell {
 
 namespace {
 
+constexpr int kSelectFrame = 3;
 constexpr int kPedicureFrame = 7;
 
 rt::ChildPlacement centred(const char* name, const char* symbol, int first, int last) {
@@ -33,9 +34,15 @@ void defineAdvertLayout(MainClass& main, rt::SymbolLibrary& symbols, rt::ScriptR
     bindPromoScripts(main, scripts);
     bindAdvertBreakScript(main, scripts);
 
-    rt::ChildPlacement loading = centred("Loading", "loading_109", kPedicureFrame, kPedicureFrame);
-    loading.x = loading.y = 0;
-    insertBelow(rootChildren, "moregames3", {loading});
+    // The pedicure's delayed finish starts the break on the pedicure or, after a quick MenuExit,
+    // on the LevelSelectScreen: each of those frames has its own.
+    std::vector<rt::ChildPlacement> breaks;
+    for (int frame : {kSelectFrame, kPedicureFrame}) {
+        rt::ChildPlacement loading = centred("Loading", "loading_109", frame, frame);
+        loading.x = loading.y = 0;
+        breaks.push_back(loading);
+    }
+    insertBelow(rootChildren, "moregames3", breaks);
     insertBelow(rootChildren, "mcExitAnim",
                 {centred("ad_mc2", "MoreGamesPanel", 2, 8), centred("ad_mc", "SingleGamePanel", 2, 8),
                  centred("rate_mc", "RatePrompt", 2, 8)});

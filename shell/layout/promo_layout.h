@@ -23,8 +23,9 @@ void bindAdvertBreakScript(MainClass& main, rt::ScriptRegistry& scripts);
 
 // Adds their symbols and scripts, and their placements to the root's: the panels and the
 // prompt on frames 2 to 8 just below the exit panel `mcExitAnim` (so the cursors and the exit
-// panel stay above them), `Loading` on the pedicure's frame 7 only, just below the shared clips
-// that start with `moregames3`. Run once the root's other placements are in.
+// panel stay above them), `Loading` on the LevelSelectScreen's and the pedicure's frames (3 and
+// 7) just below the shared clips that start with `moregames3`. Run once the root's other
+// placements are in.
 void defineAdvertLayout(MainClass& main, rt::SymbolLibrary& symbols, rt::ScriptRegistry& scripts,
                         std::vector<rt::ChildPlacement>& rootChildren);
 

@@ -12,12 +12,15 @@ void bindShellScripts(MainClass& main, rt::ScriptRegistry& scripts) {
     scripts.add("IntroLogo", [&main](rt::Clip& logo) {
         logo.setFrameAction(kIntroHandOver, [&main] { main.root().nextFrame(); });
     });
-    // The mask transition rests on frame 1 and stops at the end of its animation.
-    scripts.add("MaskTransition", [](rt::Clip& mask) {
-        rt::Clip* self = &mask;
-        mask.setFrameAction(1, [self] { self->stop(); });
-        mask.setFrameAction(mask.totalFrames(), [self] { self->stop(); });
-    });
+    // The mask transition and the cutter's blades rest on frame 1 and stop at the end of their
+    // animation.
+    auto restAtBothEnds = [](rt::Clip& clip) {
+        rt::Clip* self = &clip;
+        clip.setFrameAction(1, [self] { self->stop(); });
+        clip.setFrameAction(clip.totalFrames(), [self] { self->stop(); });
+    };
+    scripts.add("MaskTransition", restAtBothEnds);
+    scripts.add("CutterSnip", restAtBothEnds);
     // The cursors stand still on the frame of the item they hold.
     scripts.add("Cursor", [](rt::Clip& cursor) {
         rt::Clip* self = &cursor;

@@ -185,7 +185,8 @@ TEST_F(AdvertsTest, LeavingThePedicureDuringTheBreakEndsIt) {
     ticks(100);
     EXPECT_EQ(main().label(), "selectPage");
     EXPECT_FALSE(traced("Interstitials call"));
-    EXPECT_EQ(main().root().find("Loading"), nullptr);
+    EXPECT_FALSE(clip("Loading").visible) << "the LevelSelectScreen's own break stands hidden";
+    EXPECT_EQ(clip("Loading").currentFrame(), 1);
     EXPECT_EQ(lines().size(), before);
     main().gotoScreen("level4");
     EXPECT_FALSE(clip("Loading").visible) << "the break comes back hidden on its frame 1";

@@ -20,6 +20,7 @@ public:
     using GameTest::game;
     using GameTest::main;
     using GameTest::toSelect;
+    using GameTest::waitFor;
 
     struct Move {
         std::string name;
@@ -73,18 +74,6 @@ public:
         game.release(end);
     }
 
-    // Ticks until `done` holds; false (and a failure) when it does not within `ms`.
-    bool waitFor(const std::function<bool()>& done, int ms = 15000, const std::string& what = "") {
-        int64_t until = game.scheduler.now() + int64_t(ms) * 1000;
-        while (!done()) {
-            if (game.scheduler.now() >= until) {
-                ADD_FAILURE() << "still waiting for " << what;
-                return false;
-            }
-            game.scheduler.advanceToNextTick();
-        }
-        return true;
-    }
 
     const Move& move(const std::string& name) {
         for (const Move& m : moves_)

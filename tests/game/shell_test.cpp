@@ -146,6 +146,7 @@ TEST_F(ShellTest, AdStripHoverHidesBothCursorsWithoutDroppingThem) {
 }
 
 TEST_F(ShellTest, MissingClipInAHandlerWritesOneLineAndTheGameGoesOn) {
+    expectFailureTrace("ClipError in broken: no clip 'noSuchClip'");
     toTitle();
     main().listen(game.runtime.stage(), rt::EventType::Press, "broken", [this](rt::Event&) { clip("noSuchClip").x = 1; });
     size_t before = game.trace.lines().size();

@@ -1,0 +1,184 @@
+#include <string>
+
+#include "care_stages/nail_care/care_variant.h"
+#include "care_stages/nail_care/layout/care_art.h"
+#include "care_stages/nail_care/layout/care_layout.h"
+#include "runtime/clip.h"
+#include "shell/layout/button_art.h"
+#include "shell/layout/palette.h"
+#include "shell/layout/shell_layout.h"
+
+namespace care_stages::nail_care {
+
+namespace {
+
+using namespace shell::palette;
+using art::kToolLooks;
+
+constexpr const char* kToolIconSymbol = "Symbol7_535";
+constexpr const char* kCutMarkerScript = "Group4_1218";
+constexpr int kMeterFrames = 8;
+constexpr int kBarFrames = 240;
+constexpr double kBarWidth = 300;
+constexpr int kCaptionFrames = 6;
+constexpr int kCreamTool = 8, kFootCreamCursorFrame = 36;
+// The tool that each meter frame (2 to 8) measures.
+constexpr int kMeterTools[kMeterFrames + 1] = {0, 0, 1, 3, 4, 5, 8, 9, 10};
+
+// A picture of tool n on a card.
+std::vector<rt::Shape> toolCard(int n) {
+    const art::ToolLook& look = kToolLooks[size_t(n - 1)];
+    std::vector<rt::Shape> card = {
+        rt::roundRect(-45, -43, 96, 96, 18, shell::shadowOf(kWhite)),
+        rt::withOutline(rt::roundRect(-48, -48, 96, 96, 18, kWhite), look.colour, 4),
+        rt::label(-48, 18, 96, 24, look.name, 14, kInk),
+    };
+    switch (n) {
+        case 1:
+        case 4:
+        case 9:
+            card.push_back(rt::polygon({{0, -34}, {16, -4}, {10, 10}, {-10, 10}, {-16, -4}}, look.colour));
+            break;
+        case 2: card.push_back(rt::roundRect(-26, -26, 52, 24, 10, look.colour)); break;
+        case 3: card.push_back(rt::withOutline(rt::roundRect(-24, -28, 48, 34, 12, look.colour), kWhite, 2)); break;
+        case 6:
+            card.push_back(rt::polygon({{-18, 8}, {-8, 8}, {6, -34}, {0, -34}}, look.colour));
+            card.push_back(rt::polygon({{8, 8}, {18, 8}, {0, -34}, {-6, -34}}, look.colour));
+            break;
+        case 7: card.push_back(rt::roundRect(-8, -36, 16, 48, 6, look.colour)); break;
+        case 8: card.push_back(rt::withOutline(rt::roundRect(-22, -28, 44, 36, 8, look.colour), kDeepPink, 2)); break;
+        default: card.push_back(rt::roundRect(-28, -30, 56, 36, 6, look.colour)); break;
+    }
+    return card;
+}
+
+std::vector<rt::Shape> scaled(std::vector<rt::Shape> shapes, double k) {
+    for (rt::Shape& shape : shapes) {
+        shape.x *= k, shape.y *= k, shape.w *= k, shape.h *= k, shape.radius *= k, shape.fontSize *= k;
+        shape.strokeWidth *= k;
+        for (rt::Point& p : shape.points) p = {p.x * k, p.y * k};
+    }
+    return shapes;
+}
+
+// What the DragCursor shows while it holds tool n: the tool's card, smaller.
+rt::Symbol heldTool(int cursorFrame, int tool) {
+    return shell::stillSymbol(shell::heldItemSymbol(cursorFrame), scaled(toolCard(tool), 0.65));
+}
+
+// The ToolIcon holder: frame n shows tool n under one inner button across all ten frames.
+rt::Symbol toolIcon() {
+    rt::Symbol s;
+    s.name = kToolIconSymbol;
+    s.frames = kToolCount;
+    s.script = kToolIconSymbol;
+    for (int n = 1; n <= kToolCount; ++n) s.art.push_back({n, n, toolCard(n)});
+    s.children.push_back(art::place("IconMc", "ToolIconButton", {0, 0}));
+    return s;
+}
+
+// The ProgressMeter: off on frame 1; frames 2 to 8 the meters of the seven rubbing tools, each
+// filled by the one bar `ldM1`.
+rt::Symbol progressMeter() {
+    rt::Symbol s;
+    s.name = "ProgressMeter";
+    s.frames = kMeterFrames;
+    s.script = "ProgressMeter";
+    for (int f = 2; f <= kMeterFrames; ++f) {
+        const art::ToolLook& look = kToolLooks[size_t(kMeterTools[f] - 1)];
+        s.art.push_back({f, f,
+                         {rt::decoration(rt::roundRect(-170, -22, 340, 44, 12, kWhite)),
+                          rt::label(-170, -46, 340, 22, look.name, 16, look.colour),
+                          rt::decoration(rt::outlineRect(-kBarWidth / 2, -10, kBarWidth, 20, look.colour, 2))}});
+    }
+    s.children.push_back(art::place("ldM1", "ProgressBar", {-kBarWidth / 2, -10}));
+    return s;
+}
+
+rt::Symbol progressBar() {
+    rt::Symbol s;
+    s.name = "ProgressBar";
+    s.frames = kBarFrames;
+    for (rt::ArtSpan& span : art::staged(1, kBarFrames, 30, [](double t) {
+             return std::vector<rt::Shape>{rt::decoration(rt::rect(0, 0, kBarWidth * t, 20, kGreen))};
+         }))
+        s.art.push_back(std::move(span));
+    return s;
+}
+
+// The PraiseCaption: frame 1 empty, frames 2 to 6 one praise each.
+rt::Symbol praiseCaption() {
+    const char* praise[kCaptionFrames + 1] = {"", "", "Great!", "Well done!", "Super!", "Lovely!", "Perfect!"};
+    rt::Symbol s;
+    s.name = "PraiseCaption";
+    s.frames = kCaptionFrames;
+    for (int f = 2; f <= kCaptionFrames; ++f)
+        s.art.push_back({f, f,
+                         {rt::decoration(rt::withOutline(rt::roundRect(-150, -40, 300, 80, 30, kGold), kWhite, 4)),
+                          rt::label(-150, -40, 300, 80, praise[f], 40, kWhite)}});
+    return s;
+}
+
+// The WellDonePanel: nothing on frame 1, where its button stands hidden; frame 2 the panel.
+rt::Symbol wellDonePanel() {
+    rt::Symbol s;
+    s.name = "WellDonePanel";
+    s.frames = 2;
+    s.script = "WellDonePanel";
+    s.art.push_back({2, 2,
+                     {rt::decoration(rt::withOutline(rt::roundRect(-220, -120, 440, 220, 30, kWhite), kDeepPink, 5)),
+                      rt::label(-220, -100, 440, 60, "Well done!", 44, kDeepPink),
+                      rt::label(-220, -30, 440, 40, "All ten tools used: time to design.", 20, kInk),
+                      rt::label(-220, 10, 440, 40, "Press Next to go on.", 20, kInk)}});
+    rt::ChildPlacement next = art::place("nextBtn1", "WellDoneButton", {290, 185});
+    next.last = 2;
+    s.children.push_back(next);
+    return s;
+}
+
+}  // namespace
+
+void defineCareSymbols(rt::SymbolLibrary& symbols) {
+    if (symbols.has(kToolIconSymbol)) return;
+    symbols.add(shell::stillSymbol("ToolIconButton", {rt::rect(-48, -48, 96, 96, rt::rgb(0xffffff, 0))}));
+    symbols.add(toolIcon());
+    symbols.add(progressBar());
+    symbols.add(progressMeter());
+    symbols.add(praiseCaption());
+    symbols.add(shell::stillSymbol("WellDoneButton", shell::buttonArt(140, 56, "Next", kGreen, 26)));
+    symbols.add(wellDonePanel());
+    symbols.add(shell::stillSymbol("CareMenuButton", shell::buttonArt(100, 44, "Menu", kLilac, 24)));
+    // CursorFrames 2 to 11 hold tools 1 to 10; 36 the pedicure's cream.
+    for (int tool = 1; tool <= kToolCount; ++tool) symbols.add(heldTool(tool + 1, tool));
+    symbols.add(heldTool(kFootCreamCursorFrame, kCreamTool));
+}
+
+void bindCareScripts(rt::ScriptRegistry& scripts) {
+    // The holder stays on the tool it shows; every later tool makes it take the pointer.
+    scripts.add(kToolIconSymbol, [](rt::Clip& icon) {
+        rt::Clip* self = &icon;
+        icon.setFrameAction(1, [self] { self->stop(); });
+        for (int f = 2; f <= kToolCount; ++f) icon.setFrameAction(f, [self] { self->pointerEnabled = true; });
+    });
+    // The CutMarkers wait hidden until the cutter is picked up.
+    scripts.add(kCutMarkerScript, [](rt::Clip& markers) {
+        rt::Clip* self = &markers;
+        markers.setFrameAction(1, [self] {
+            for (int nail = 1; nail <= kNailCount; ++nail) self->child("cirS" + std::to_string(nail)).visible = false;
+        });
+    });
+    // The bar shows only on a meter.
+    scripts.add("ProgressMeter", [](rt::Clip& meter) {
+        rt::Clip* self = &meter;
+        meter.setFrameAction(1, [self] { self->child("ldM1").visible = false; });
+        for (int f = 2; f <= kMeterFrames; ++f) meter.setFrameAction(f, [self] { self->child("ldM1").visible = true; });
+    });
+    // The panel's button is out of reach until the panel shows.
+    scripts.add("WellDonePanel", [](rt::Clip& panel) {
+        rt::Clip* self = &panel;
+        panel.setFrameAction(1, [self] { self->child("nextBtn1").visible = false; });
+        panel.setFrameAction(2, [self] { self->child("nextBtn1").visible = true; });
+    });
+}
+
+}  // namespace care_stages::nail_care
