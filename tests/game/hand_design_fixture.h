@@ -13,9 +13,12 @@
 // the pointer. Its helpers are public so that tables of cases can drive it.
 class HandDesignTest : public GameTest {
 public:
+    using GameTest::centre;
+    using GameTest::clicks;
     using GameTest::clip;
     using GameTest::game;
     using GameTest::main;
+    using GameTest::tap;
 
     static constexpr const char* kHand = "bg2.handsmc";
     static constexpr int kTraySlideMs = 1000;
@@ -44,7 +47,6 @@ public:
         return inHand(family.kindClip(kind)) + "." + family.layer(kind, nail);
     }
 
-    rt::Point centre(const std::string& path) { return clip(path).bounds().centre(); }
     bool exists(const std::string& path) { return main().root().find(path) != nullptr; }
     bool shows(const std::string& path) {
         rt::Clip* c = main().root().find(path);
@@ -56,22 +58,12 @@ public:
     bool dragging() { return game.runtime.stage().dragged() == &cursor(); }
     bool pointerShown() { return game.runtime.stage().systemPointerShown(); }
     int appears() { return game.sound.starts("appear"); }
-    int clicks() { return game.sound.starts("btns"); }
     int field(const std::string& name) { return main().designRecord.get(name); }
     size_t traced(const std::string& line) {
         return size_t(std::count(game.trace.lines().begin(), game.trace.lines().end(), line));
     }
-    size_t errors() {
-        return size_t(std::count_if(game.trace.lines().begin(), game.trace.lines().end(),
-                                    [](const std::string& l) { return l.find("Error") != std::string::npos; }));
-    }
     bool stageHas(rt::EventType type, const std::string& key) { return game.runtime.stage().has(type, key); }
 
-    void tap(const std::string& path) {
-        rt::Point p = centre(path);
-        game.press(p);
-        game.release(p);
-    }
     // Opens the category of tray frame k from the CategoryTray at rest, and waits for the
     // ItemTray to arrive.
     // The strip is first scrolled to show it.

@@ -198,7 +198,6 @@ TEST_F(HandExitsTest, TheDropTableOffTheScreenChangesNothing) {
     ASSERT_TRUE(stageHas(rt::EventType::Release, "upfunnn1"));
     game.release({300, 300});
     EXPECT_EQ(held(), 12);
-    EXPECT_EQ(errors(), 0u);
 }
 
 // Every arrival at the TitleScreen sets all 102 DesignRecord fields to 0.

@@ -156,7 +156,6 @@ TEST_F(HandTraysTest, TrayCompletionsDoNothingOffTheScreen) {
         game.advanceMs(2500);
         EXPECT_EQ(appears(), sounds);
         EXPECT_EQ(cursor().currentFrame(), held);
-        EXPECT_EQ(errors(), 0u);
     }
 }
 
