@@ -84,8 +84,8 @@ TEST_F(HandTraysTest, ButtonsAreArmedOnceTheirTrayHasArrived) {
     EXPECT_TRUE(stageHas(rt::EventType::Release, "upfunnn1"));
 }
 
-// Two CategoryButtons during the slide out: the later family opens, once.
-TEST_F(HandTraysTest, TheLaterCategoryWinsAndTheSameFamilyWorksWhileItSlidesBackIn) {
+// Two CategoryButtons during the CategoryTray's slide out: the later family opens, once.
+TEST_F(HandTraysTest, CategoryButtonsDuringTheCategoryTraysSlides) {
     tap("panel.Mdd1.p1");
     game.advanceMs(300);
     tap("panel.Mdd1.p3");
@@ -97,11 +97,18 @@ TEST_F(HandTraysTest, TheLaterCategoryWinsAndTheSameFamilyWorksWhileItSlidesBack
     EXPECT_EQ(frameOf("paneld1"), 3);
     EXPECT_TRUE(clip(itemButton(kHandFamilies[2], 1)).pressable);
 
-    closeItemTray();
+    // Pressed while the CategoryTray slides back after a close, a CategoryButton sends it out
+    // again; the family opened before works while the ItemTray slides in.
+    tap("paneld1.closebtn");
+    game.advanceMs(1500);
+    EXPECT_LT(clip("panel").x, 1000);
     tap("panel.Mdd1.p3");
     game.advanceMs(1500);
+    EXPECT_EQ(clip("panel").x, 1000);
     tap(itemButton(kHandFamilies[2], 2));
     EXPECT_EQ(held(), 56) << "armed from before, while the ItemTray slides in";
+    game.advanceMs(600);
+    EXPECT_EQ(clip("paneld1").x, 724.5);
 }
 
 // Close puts the held item down at once and again when the ItemTray is out; it leaves a
