@@ -2,8 +2,6 @@
 
 #include <curl/curl.h>
 
-#include "runtime/web/decode_picture.h"
-
 namespace rt {
 namespace {
 
@@ -36,21 +34,23 @@ WebResult failure(const std::string& url, const std::string& why) {
     return result;
 }
 
-WebResult success(const std::string& url, bool picture, const std::string& bytes) {
+}  // namespace
+
+WebResult ScriptedWeb::success(const std::string& url, bool picture, const std::string& bytes) {
+    if (std::size_t limit = picture ? options_.maxPictureBytes : options_.maxTextBytes; bytes.size() > limit)
+        return failure(url, largerThan(limit));
     WebResult result;
     if (!picture) {
         result.ok = true;
         result.text = bytes;
         return result;
     }
-    DecodedPicture decoded = decodePicture(bytes);
+    DecodedPicture decoded = pictures_.decode(bytes);
     if (!decoded.picture) return failure(url, decoded.error);
     result.ok = true;
     result.picture = std::move(decoded.picture);
     return result;
 }
-
-}  // namespace
 
 void ScriptedWeb::serve(const std::string& path, std::string bytes) {
     paths_[path] = std::make_shared<const std::string>(std::move(bytes));
@@ -64,8 +64,8 @@ void ScriptedWeb::fetchPicture(const std::string& url, Callback done) { request(
 
 void ScriptedWeb::request(const std::string& url, bool picture, Callback done) {
     requested_.push_back(url);
-    auto answer = [this, &done](std::function<WebResult()> make) {
-        scheduler_.after(0, [done = std::move(done), make = std::move(make)] {
+    auto answer = [this, &done](std::function<WebResult()> make, long afterMs = 0) {
+        scheduler_.after(int(afterMs), [done = std::move(done), make = std::move(make)] {
             if (done) done(make());
         });
     };
@@ -73,9 +73,13 @@ void ScriptedWeb::request(const std::string& url, bool picture, Callback done) {
     if (parsed.path.empty()) return answer([url] { return failure(url, "not a web address"); });
     if (!parsed.https) return answer([url] { return failure(url, "only https addresses are fetched"); });
     auto found = paths_.find(parsed.path);
-    if (found == paths_.end()) return;
+    if (found == paths_.end()) {
+        long timeout = options_.totalTimeoutMs;
+        return answer([url, timeout] { return failure(url, "no answer within " + std::to_string(timeout) + " ms"); },
+                      timeout);
+    }
     if (!found->second) return answer([url] { return failure(url, "the server answered with an error"); });
-    answer([url, picture, bytes = *found->second] { return success(url, picture, *bytes); });
+    answer([this, url, picture, bytes = *found->second] { return success(url, picture, *bytes); });
 }
 
 }  // namespace rt

@@ -1,16 +1,14 @@
 #include "runtime/web/curl_transfer.h"
 
-#include "runtime/web/decode_picture.h"
-
 namespace rt {
 
 std::unique_ptr<CurlTransfer> CurlTransfer::create(const std::string& url, Kind kind, const WebOptions& options,
-                                                   WebService::Callback done) {
+                                                   PictureDecoder& pictures, WebService::Callback done) {
     CURL* handle = curl_easy_init();
     if (!handle) return nullptr;
     std::size_t maxBytes = kind == Kind::Text ? options.maxTextBytes : options.maxPictureBytes;
     std::unique_ptr<CurlTransfer> transfer(
-        new CurlTransfer(handle, url, kind, maxBytes, options.maxPictureSide, options.allowPlainHttp, std::move(done)));
+        new CurlTransfer(handle, url, kind, maxBytes, pictures, options.allowPlainHttp, std::move(done)));
 
     const char* protocols = options.allowPlainHttp ? "http,https" : "https";
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
@@ -34,13 +32,13 @@ std::unique_ptr<CurlTransfer> CurlTransfer::create(const std::string& url, Kind 
     return transfer;
 }
 
-CurlTransfer::CurlTransfer(CURL* handle, std::string url, Kind kind, std::size_t maxBytes, int maxSide,
+CurlTransfer::CurlTransfer(CURL* handle, std::string url, Kind kind, std::size_t maxBytes, PictureDecoder& pictures,
                            bool plainHttp, WebService::Callback done)
     : handle_(handle),
       url_(std::move(url)),
       kind_(kind),
       maxBytes_(maxBytes),
-      maxSide_(maxSide),
+      pictures_(pictures),
       plainHttp_(plainHttp),
       done_(std::move(done)) {}
 
@@ -59,7 +57,7 @@ std::size_t CurlTransfer::write(char* data, std::size_t size, std::size_t count,
 }
 
 std::string CurlTransfer::failure(CURLcode code) const {
-    if (overLimit_ || code == CURLE_FILESIZE_EXCEEDED) return "larger than " + std::to_string(maxBytes_) + " bytes";
+    if (overLimit_ || code == CURLE_FILESIZE_EXCEEDED) return largerThan(maxBytes_);
     if (code == CURLE_UNSUPPORTED_PROTOCOL)
         return plainHttp_ ? "only http and https addresses are fetched" : "only https addresses are fetched";
     if (code != CURLE_OK && code != CURLE_HTTP_RETURNED_ERROR) return errorText_[0] ? errorText_ : curl_easy_strerror(code);
@@ -69,7 +67,7 @@ std::string CurlTransfer::failure(CURLcode code) const {
     return {};
 }
 
-WebResult CurlTransfer::finish(CURLcode code) const {
+WebResult CurlTransfer::finish(CURLcode code) {
     WebResult result;
     if (std::string why = failure(code); !why.empty()) {
         result.error = url_ + ": " + why;
@@ -80,7 +78,7 @@ WebResult CurlTransfer::finish(CURLcode code) const {
         result.text = body_;
         return result;
     }
-    DecodedPicture decoded = decodePicture(body_, maxSide_);
+    DecodedPicture decoded = pictures_.decode(body_);
     if (!decoded.picture) {
         result.error = url_ + ": " + decoded.error;
         return result;

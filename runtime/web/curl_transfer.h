@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/services/web.h"
+#include "runtime/web/decode_picture.h"
 #include "runtime/web/web_options.h"
 
 namespace rt {
@@ -16,9 +17,9 @@ class CurlTransfer {
 public:
     enum class Kind { Text, Picture };
 
-    // Null only when curl cannot make a handle.
+    // Null only when curl cannot make a handle. A picture is decoded by `pictures`.
     static std::unique_ptr<CurlTransfer> create(const std::string& url, Kind kind, const WebOptions& options,
-                                                WebService::Callback done);
+                                                PictureDecoder& pictures, WebService::Callback done);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -26,11 +27,11 @@ public:
     CURL* handle() const { return handle_; }
     WebService::Callback& callback() { return done_; }
     // The answer for curl's final code of this transfer.
-    WebResult finish(CURLcode code) const;
+    WebResult finish(CURLcode code);
 
 private:
-    CurlTransfer(CURL* handle, std::string url, Kind kind, std::size_t maxBytes, int maxSide, bool plainHttp,
-                 WebService::Callback done);
+    CurlTransfer(CURL* handle, std::string url, Kind kind, std::size_t maxBytes, PictureDecoder& pictures,
+                 bool plainHttp, WebService::Callback done);
     static std::size_t write(char* data, std::size_t size, std::size_t count, void* self);
     std::string failure(CURLcode code) const;
 
@@ -38,7 +39,7 @@ private:
     std::string url_;
     Kind kind_;
     std::size_t maxBytes_;
-    int maxSide_;
+    PictureDecoder& pictures_;
     bool plainHttp_;
     WebService::Callback done_;
     std::string body_;

@@ -2,7 +2,7 @@
 
 namespace rt {
 
-CurlWeb::CurlWeb(WebOptions options) : options_(options) {
+CurlWeb::CurlWeb(WebOptions options) : options_(options), pictures_(options.picture) {
     // Counted by curl: each service pairs its init with a cleanup.
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
@@ -28,7 +28,7 @@ void CurlWeb::start(const std::string& url, CurlTransfer::Kind kind, Callback do
         ready_.emplace_back(std::move(done), std::move(result));
     };
     if (!multi_) return refuse("the web service could not start");
-    std::unique_ptr<CurlTransfer> transfer = CurlTransfer::create(url, kind, options_, done);
+    std::unique_ptr<CurlTransfer> transfer = CurlTransfer::create(url, kind, options_, pictures_, done);
     if (!transfer) return refuse("no transfer could be made");
     if (curl_multi_add_handle(multi_, transfer->handle()) != CURLM_OK) return refuse("the transfer could not start");
     running_.emplace(transfer->handle(), std::move(transfer));

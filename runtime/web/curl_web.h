@@ -34,6 +34,7 @@ private:
     void collectFinished();
 
     WebOptions options_;
+    PictureDecoder pictures_;
     CURLM* multi_;
     std::map<CURL*, std::unique_ptr<CurlTransfer>> running_;
     // Answers waiting for delivery; one taken off before its callback runs, so a callback that

@@ -1,71 +1,41 @@
 #include "runtime/web/decode_picture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstdint>
-#include <cstring>
-#include <memory>
-
-#include "runtime/web/picture_size.h"
+#include <string>
 
 namespace rt {
-namespace {
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-struct RwClose {
-    void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
-};
-
-// The formats pictures come in; other loaders of SDL_image are never reached.
-struct Format {
-    int (*is)(SDL_RWops*);
-    const char* type;
-};
-constexpr Format formats[] = {{IMG_isPNG, "PNG"}, {IMG_isJPG, "JPG"}};
-
-DecodedPicture refuse(std::string reason) { return {nullptr, std::move(reason)}; }
-
-std::string tooLarge(long width, long height, int maxSide) {
-    return "picture of " + std::to_string(width) + " x " + std::to_string(height) +
-           " pixels is too large (at most " + std::to_string(maxSide) + " a side)";
+std::size_t PictureDecoder::keptBytes() {
+    std::erase_if(kept_, [](const std::weak_ptr<const Picture>& p) { return p.expired(); });
+    std::size_t bytes = 0;
+    for (const auto& kept : kept_)
+        if (PicturePtr picture = kept.lock()) bytes += picture->rgba.size();
+    return bytes;
 }
 
-}  // namespace
+std::string PictureDecoder::refusal(long width, long height) {
+    const std::string size = "picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    if (width < 1 || height < 1) return size + " has no pixels";
+    if (width > limits_.maxSide || height > limits_.maxSide || width * height > limits_.maxPixels)
+        return size + " is too large (at most " + std::to_string(limits_.maxSide) + " a side and " +
+               std::to_string(limits_.maxPixels) + " pixels)";
+    std::size_t needed = std::size_t(width) * std::size_t(height) * 4;
+    if (needed > limits_.maxKeptBytes - std::min(keptBytes(), limits_.maxKeptBytes))
+        return size + " does not fit the " + std::to_string(limits_.maxKeptBytes) + " bytes kept for pictures";
+    return {};
+}
 
-DecodedPicture decodePicture(std::string_view bytes, int maxSide) {
-    if (bytes.empty()) return refuse("picture is empty");
-    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return refuse("picture file is too large");
-    if (auto declared = declaredPictureSize(bytes); declared && (declared->width > maxSide || declared->height > maxSide))
-        return refuse(tooLarge(declared->width, declared->height, maxSide));
-
-    std::unique_ptr<SDL_RWops, RwClose> rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    if (!rw) return refuse(std::string("cannot read picture bytes: ") + SDL_GetError());
-    const Format* format = nullptr;
-    for (const Format& candidate : formats)
-        if (candidate.is(rw.get())) format = &candidate;
-    if (!format) return refuse("not a PNG or JPEG picture");
-
-    SurfacePtr loaded(IMG_LoadTyped_RW(rw.get(), 0, format->type));
-    if (!loaded) return refuse(std::string("picture does not decode: ") + IMG_GetError());
-    if (loaded->w > maxSide || loaded->h > maxSide) return refuse(tooLarge(loaded->w, loaded->h, maxSide));
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return refuse(std::string("picture does not convert to RGBA: ") + SDL_GetError());
-
-    auto picture = std::make_shared<Picture>();
-    picture->width = rgba->w;
-    picture->height = rgba->h;
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    picture->rgba.resize(row * rgba->h);
-    SDL_LockSurface(rgba.get());
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(picture->rgba.data() + row * y, static_cast<const uint8_t*>(rgba->pixels) + rgba->pitch * y, row);
-    SDL_UnlockSurface(rgba.get());
-    return {std::move(picture), {}};
+DecodedPicture PictureDecoder::decode(std::string_view bytes) {
+    if (bytes.empty()) return {nullptr, "picture is empty"};
+    AdmitSize admit = [this](long width, long height) { return refusal(width, height); };
+    DecodedPicture decoded;
+    if (isPng(bytes))
+        decoded = decodePng(bytes, admit);
+    else if (isJpeg(bytes))
+        decoded = decodeJpeg(bytes, limits_.maxScans, admit);
+    else
+        return {nullptr, "not a PNG or JPEG picture"};
+    if (decoded.picture) kept_.push_back(decoded.picture);
+    return decoded;
 }
 
 }  // namespace rt

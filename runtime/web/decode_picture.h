@@ -1,20 +1,32 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <memory>
 #include <string_view>
+#include <vector>
 
-#include "runtime/picture.h"
+#include "runtime/web/picture_format.h"
+#include "runtime/web/picture_limits.h"
 
 namespace rt {
 
-struct DecodedPicture {
-    PicturePtr picture;  // null when decoding failed
-    std::string error;   // why it failed
-};
+// Turns the bytes of a PNG or JPEG into RGBA pixels within its limits. Anything else, a picture
+// whose size cannot be read, one over the limits of a picture, one that would take the
+// pictures still kept past their budget, one of too many scans and one that does not decode
+// are refused with a reason, each before its pixels are made where the header tells.
+class PictureDecoder {
+public:
+    explicit PictureDecoder(PictureLimits limits = {}) : limits_(limits) {}
 
-// Turns the bytes of a PNG or JPEG into RGBA pixels. Anything else, anything that does not
-// decode, and any picture wider or taller than `maxSide` pixels is refused with a reason.
-// Needs no window: SDL_image decodes from memory.
-DecodedPicture decodePicture(std::string_view bytes, int maxSide = 4096);
+    DecodedPicture decode(std::string_view bytes);
+    // RGBA bytes of the pictures this decoder made that someone still holds.
+    std::size_t keptBytes();
+
+private:
+    std::string refusal(long width, long height);
+
+    PictureLimits limits_;
+    std::vector<std::weak_ptr<const Picture>> kept_;
+};
 
 }  // namespace rt

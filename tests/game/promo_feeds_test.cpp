@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,9 +28,10 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using shell::Mobile;
 
-constexpr std::size_t kPictureLimit = 16 * 1024;
+constexpr std::size_t kPictureLimit = 128 * 1024;
 
-enum class Picture { Served, Missing, Corrupt, Oversize, Hangs };
+// Hostile pictures are a few kilobytes each, well inside the byte limit.
+enum class Picture { Served, Missing, Corrupt, Oversize, Hangs, HugeFrameAfterRst, UnpacksLarge, ScanBomb };
 
 // The cross-promotion server: the more-games feed and its pictures, each as a case asks.
 struct FeedServer {
@@ -84,6 +86,12 @@ struct FeedServer {
             return response.set_content("this is no picture", "image/png");
         case Picture::Oversize:
             return response.set_content(test_pictures::png(200, 200, true), "image/png");
+        case Picture::HugeFrameAfterRst:
+            return response.set_content(test_pictures::jpegWithRstBeforeAHugeFrame(65000, 65000), "image/jpeg");
+        case Picture::UnpacksLarge:
+            return response.set_content(test_pictures::flatPng(4096, 4096), "image/png");
+        case Picture::ScanBomb:
+            return response.set_content(test_pictures::progressiveJpeg(64, 48, 5000), "image/jpeg");
         case Picture::Hangs:
             ++hanging;
             while (!server.released()) std::this_thread::sleep_for(5ms);
@@ -159,6 +167,7 @@ struct FeedCase {
     std::map<int, Picture> pictures;
     int filled;
     const char* endsWith;  // the trace line (or part of it) that ends the chain
+    const char* why = "";  // what that line says of the picture
 };
 
 void PrintTo(const FeedCase& c, std::ostream* out) { *out << c.name; }
@@ -183,6 +192,11 @@ TEST_P(PromoFeeds, FillSlotsInOrderUpToTheFirstFailure) {
     const FeedCase& c = GetParam();
     game->runUntil([&] { return game->traced(c.endsWith); });
     ASSERT_TRUE(game->traced(c.endsWith)) << c.endsWith;
+    std::vector<std::string> ending;
+    std::copy_if(game->trace.lines().begin(), game->trace.lines().end(), std::back_inserter(ending),
+                 [&](const std::string& l) { return l.find(c.endsWith) != std::string::npos; });
+    ASSERT_EQ(ending.size(), 1u) << "one clear line";
+    EXPECT_NE(ending[0].find(c.why), std::string::npos) << ending[0];
 
     EXPECT_EQ(game->filledSlots(), c.filled);
     for (int i = 0; i < Mobile::TOTAL_GAMES; ++i) {
@@ -239,6 +253,27 @@ INSTANTIATE_TEST_SUITE_P(
                  {{2, Picture::Oversize}},
                  2,
                  "picture 2 did not arrive"},
+        FeedCase{"jpeg_declaring_a_huge_frame_after_a_marker_of_no_length",
+                 FeedServer::Feed::Games,
+                 11,
+                 {{1, Picture::HugeFrameAfterRst}},
+                 1,
+                 "picture 1 did not arrive",
+                 "picture of 65000 x 65000 pixels is too large"},
+        FeedCase{"tiny_png_that_unpacks_large",
+                 FeedServer::Feed::Games,
+                 11,
+                 {{5, Picture::UnpacksLarge}},
+                 5,
+                 "picture 5 did not arrive",
+                 "picture of 4096 x 4096 pixels is too large"},
+        FeedCase{"jpeg_of_thousands_of_empty_scans",
+                 FeedServer::Feed::Games,
+                 11,
+                 {{8, Picture::ScanBomb}},
+                 8,
+                 "picture 8 did not arrive",
+                 "JPEG of more than 32 scans"},
         FeedCase{"malformed_feed", FeedServer::Feed::Malformed, 11, {}, 0, "more-games feed is not readable"},
         FeedCase{"feed_that_does_not_arrive", FeedServer::Feed::Missing, 11, {}, 0, "more-games feed did not arrive"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -27,7 +27,7 @@ rt::WebOptions shrunk() {
     rt::WebOptions options;
     options.maxTextBytes = textLimit;
     options.maxPictureBytes = pictureLimit;
-    options.maxPictureSide = sideLimit;
+    options.picture.maxSide = sideLimit;
     options.allowPlainHttp = true;
     return options;
 }

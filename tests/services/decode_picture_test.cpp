@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/web/picture_size.h"
+#include <functional>
+
 #include "test_pictures.h"
 
 namespace {
@@ -16,10 +17,16 @@ std::string withPngWidth(std::string bytes, uint32_t width) {
     return bytes;
 }
 
+rt::PictureLimits limits(std::function<void(rt::PictureLimits&)> change) {
+    rt::PictureLimits l;
+    change(l);
+    return l;
+}
+
 struct DecodeCase {
     const char* name;
-    std::string bytes;
-    int maxSide;
+    std::function<std::string()> bytes;  // made when the case runs: some take a while
+    rt::PictureLimits limits;
     int width;  // 0: refused
     int height;
     const char* errorPart;
@@ -31,37 +38,66 @@ class DecodePicture : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodePicture, DecodesOrRefuses) {
     const DecodeCase& c = GetParam();
-    rt::DecodedPicture decoded = rt::decodePicture(c.bytes, c.maxSide);
+    rt::PictureDecoder decoder(c.limits);
+    rt::DecodedPicture decoded = decoder.decode(c.bytes());
     if (c.width == 0) {
         EXPECT_EQ(decoded.picture, nullptr);
         EXPECT_NE(decoded.error.find(c.errorPart), std::string::npos) << decoded.error;
+        EXPECT_EQ(decoder.keptBytes(), 0u);
+        // The decoder goes on decoding what is sound.
+        EXPECT_NE(decoder.decode(png(4, 4)).picture, nullptr);
         return;
     }
     ASSERT_NE(decoded.picture, nullptr) << decoded.error;
     EXPECT_EQ(decoded.picture->width, c.width);
     EXPECT_EQ(decoded.picture->height, c.height);
     EXPECT_EQ(decoded.picture->rgba.size(), static_cast<std::size_t>(c.width) * c.height * 4);
+    EXPECT_EQ(decoder.keptBytes(), decoded.picture->rgba.size());
 }
+
+const rt::PictureLimits sixteenASide = limits([](auto& l) { l.maxSide = 16; });
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecodePicture,
     testing::Values(
-        DecodeCase{"png", png(5, 3), 4096, 5, 3, ""},
-        DecodeCase{"jpeg", make(Format::Jpeg, 8, 6), 4096, 8, 6, ""},
-        DecodeCase{"png_at_the_side_limit", png(16, 16), 16, 16, 16, ""},
-        DecodeCase{"png_one_too_wide", png(17, 2), 16, 0, 0, "too large"},
-        DecodeCase{"png_one_too_tall", png(2, 17), 16, 0, 0, "too large"},
-        DecodeCase{"jpeg_too_wide", make(Format::Jpeg, 20, 4), 16, 0, 0, "too large"},
-        // A tiny file whose header claims a huge bitmap is refused before it is unpacked.
-        DecodeCase{"png_header_claims_huge_size", withPngWidth(png(2, 2), 100000), 4096, 0, 0, "too large"},
-        DecodeCase{"bmp_is_not_a_feed_format", make(Format::Bmp, 4, 4), 4096, 0, 0, "not a PNG or JPEG"},
-        DecodeCase{"text_bytes", "<html>not found</html>", 4096, 0, 0, "not a PNG or JPEG"},
-        DecodeCase{"empty", "", 4096, 0, 0, "empty"},
-        DecodeCase{"truncated_png", png(40, 40, true).substr(0, 300), 4096, 0, 0, "does not decode"}),
+        DecodeCase{"png", [] { return png(5, 3); }, {}, 5, 3, ""},
+        DecodeCase{"jpeg", [] { return make(Format::Jpeg, 8, 6); }, {}, 8, 6, ""},
+        DecodeCase{"progressive_jpeg", [] { return test_pictures::progressiveJpeg(64, 48); }, {}, 64, 48, ""},
+        DecodeCase{"png_at_the_side_limit", [] { return png(16, 16); }, sixteenASide, 16, 16, ""},
+        DecodeCase{"png_one_too_wide", [] { return png(17, 2); }, sixteenASide, 0, 0, "picture of 17 x 2 pixels is too large"},
+        DecodeCase{"png_one_too_tall", [] { return png(2, 17); }, sixteenASide, 0, 0, "too large"},
+        DecodeCase{"jpeg_too_wide", [] { return make(Format::Jpeg, 20, 4); }, sixteenASide, 0, 0, "too large"},
+        DecodeCase{"png_at_the_pixel_limit", [] { return png(10, 10); }, limits([](auto& l) { l.maxPixels = 100; }), 10, 10, ""},
+        DecodeCase{"png_past_the_pixel_limit", [] { return png(11, 10); }, limits([](auto& l) { l.maxPixels = 100; }), 0, 0,
+                   "at most 1024 a side and 100 pixels"},
+        // A few kilobytes each, that would unpack into gigabytes or take seconds.
+        DecodeCase{"jpeg_with_a_marker_of_no_length_before_a_huge_frame",
+                   [] { return test_pictures::jpegWithRstBeforeAHugeFrame(65000, 65000); }, {}, 0, 0,
+                   "picture of 65000 x 65000 pixels is too large"},
+        DecodeCase{"tiny_png_that_unpacks_large", [] { return test_pictures::flatPng(4096, 4096); }, {}, 0, 0,
+                   "picture of 4096 x 4096 pixels is too large"},
+        DecodeCase{"jpeg_of_thousands_of_empty_scans", [] { return test_pictures::progressiveJpeg(64, 48, 5000); }, {}, 0, 0,
+                   "JPEG of more than 32 scans"},
+        DecodeCase{"jpeg_at_the_scan_limit", [] { return test_pictures::progressiveJpeg(64, 48, 32); }, {}, 64, 48, ""},
+        DecodeCase{"png_whose_header_does_not_check", [] { return withPngWidth(png(2, 2), 100000); }, {}, 0, 0,
+                   "picture size cannot be read"},
+        DecodeCase{"jpeg_cut_before_its_frame", [] { return make(Format::Jpeg, 9, 5).substr(0, 20); }, {}, 0, 0,
+                   "picture size cannot be read"},
+        DecodeCase{"bmp_is_not_a_feed_format", [] { return make(Format::Bmp, 4, 4); }, {}, 0, 0, "not a PNG or JPEG"},
+        DecodeCase{"text_bytes", [] { return "<html>not found</html>"; }, {}, 0, 0, "not a PNG or JPEG"},
+        DecodeCase{"empty", [] { return ""; }, {}, 0, 0, "empty"},
+        DecodeCase{"truncated_png", [] { return png(40, 40, true).substr(0, 300); }, {}, 0, 0, "does not decode"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DecodePicture, HostilePicturesStaySmallOnTheWire) {
+    EXPECT_LT(test_pictures::jpegWithRstBeforeAHugeFrame(65000, 65000).size(), 8u << 10);
+    EXPECT_LT(test_pictures::flatPng(4096, 4096).size(), 100u << 10);
+    EXPECT_LT(test_pictures::progressiveJpeg(64, 48, 5000).size(), 100u << 10);
+}
+
 TEST(DecodePicture, KeepsEveryPixelInRgbaOrder) {
-    rt::DecodedPicture decoded = rt::decodePicture(png(4, 3));
+    rt::PictureDecoder decoder;
+    rt::DecodedPicture decoded = decoder.decode(png(4, 3));
     ASSERT_NE(decoded.picture, nullptr) << decoded.error;
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 4; ++x) {
@@ -69,29 +105,27 @@ TEST(DecodePicture, KeepsEveryPixelInRgbaOrder) {
             EXPECT_EQ((test_pictures::Rgba{p[0], p[1], p[2], p[3]}), test_pictures::pixelAt(x, y)) << x << "," << y;
         }
     }
+    // A JPEG is lossy, but its channels come in the same order, opaque.
+    decoded = decoder.decode(test_pictures::progressiveJpeg(6, 6));
+    ASSERT_NE(decoded.picture, nullptr) << decoded.error;
+    long blue = 0;
+    for (std::size_t i = 0; i < decoded.picture->rgba.size(); i += 4) {
+        blue += decoded.picture->rgba[i + 2];
+        EXPECT_EQ(decoded.picture->rgba[i + 3], 255);
+    }
+    EXPECT_NEAR(blue / 36.0, 200, 20);
 }
 
-TEST(DeclaredPictureSize, ReadsWidthAndHeightFromTheHeader) {
-    struct Case {
-        const char* name;
-        std::string bytes;
-        bool known;
-        long width, height;
-    };
-    const Case cases[] = {
-        {"png", png(7, 3), true, 7, 3},
-        {"jpeg", make(Format::Jpeg, 9, 5), true, 9, 5},
-        {"bmp", make(Format::Bmp, 9, 5), false, 0, 0},
-        {"png_cut_in_its_header", png(7, 3).substr(0, 20), false, 0, 0},
-        {"jpeg_cut_before_its_frame", make(Format::Jpeg, 9, 5).substr(0, 20), false, 0, 0},
-    };
-    for (const Case& c : cases) {
-        auto size = rt::declaredPictureSize(c.bytes);
-        ASSERT_EQ(size.has_value(), c.known) << c.name;
-        if (!size) continue;
-        EXPECT_EQ(size->width, c.width) << c.name;
-        EXPECT_EQ(size->height, c.height) << c.name;
-    }
+TEST(DecodePicture, KeptPicturesShareABudgetThatFreesAsTheyGo) {
+    rt::PictureDecoder decoder(limits([](auto& l) { l.maxKeptBytes = 3 * 10 * 10 * 4; }));
+    std::vector<rt::PicturePtr> kept;
+    for (int i = 0; i < 3; ++i) kept.push_back(decoder.decode(png(10, 10)).picture);
+    ASSERT_EQ(decoder.keptBytes(), 1200u);
+    rt::DecodedPicture refused = decoder.decode(png(1, 1));
+    EXPECT_EQ(refused.picture, nullptr);
+    EXPECT_EQ(refused.error, "picture of 1 x 1 pixels does not fit the 1200 bytes kept for pictures");
+    kept.pop_back();
+    EXPECT_NE(decoder.decode(png(10, 10)).picture, nullptr) << "a picture let go frees its bytes";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 struct Answer {
     int count = 0;
+    int countAtOnce = 0;  // answers at the instant of the request
     rt::WebResult result;
 };
 
@@ -22,7 +23,7 @@ protected:
         web.fail("/mobileGameAd.xml");
     }
 
-    // Requests `url` and lets the clock run at the current instant.
+    // Requests `url`, lets the clock run at the current instant, then past the time-out.
     Answer fetch(const std::string& url, bool picture) {
         Answer answer;
         auto record = [&answer](const rt::WebResult& result) {
@@ -34,6 +35,7 @@ protected:
         else
             web.fetchText(url, record);
         scheduler.advanceTo(scheduler.now());
+        answer.countAtOnce = answer.count;
         scheduler.advanceTo(scheduler.now() + 60'000'000);
         return answer;
     }
@@ -46,7 +48,7 @@ TEST_F(ScriptedWebTest, AnswersByPathAlone) {
     struct Case {
         const char* url;
         bool picture;
-        bool answered;
+        bool atOnce;  // else only at the time-out, as from a server that hangs
         bool ok;
         std::string text;
         int width = 0;
@@ -66,8 +68,11 @@ TEST_F(ScriptedWebTest, AnswersByPathAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         Answer answer = fetch(c.url, c.picture);
-        ASSERT_EQ(answer.count, c.answered ? 1 : 0);
-        if (!c.answered) continue;
+        EXPECT_EQ(answer.countAtOnce, c.atOnce ? 1 : 0);
+        ASSERT_EQ(answer.count, 1);
+        if (!c.atOnce) {
+            EXPECT_EQ(answer.result.error, std::string(c.url) + ": no answer within 30000 ms");
+        }
         EXPECT_EQ(answer.result.ok, c.ok) << answer.result.error;
         EXPECT_EQ(answer.result.error.empty(), c.ok);
         EXPECT_EQ(answer.result.text, c.text);
@@ -78,6 +83,56 @@ TEST_F(ScriptedWebTest, AnswersByPathAlone) {
             EXPECT_EQ(answer.result.picture, nullptr);
         }
     }
+}
+
+// A script cannot pass where the player would fail.
+TEST(ScriptedWebLimits, AreThePlayersLimits) {
+    rt::Scheduler scheduler;
+    rt::WebOptions options;
+    options.maxTextBytes = 8;
+    options.maxPictureBytes = test_pictures::png(3, 2).size();
+    options.picture.maxSide = 4;
+    options.totalTimeoutMs = 500;
+    rt::ScriptedWeb web(scheduler, options);
+    web.serve("/exact.xml", "12345678");
+    web.serve("/long.xml", "123456789");
+    web.serve("/small.png", test_pictures::png(3, 2));
+    web.serve("/wide.png", test_pictures::png(5, 1));
+    web.serve("/heavy.png", test_pictures::png(3, 2, true) + std::string(64, '\0'));
+    struct Case {
+        const char* path;
+        bool picture;
+        const char* error;  // empty: answered well
+    };
+    const Case cases[] = {
+        {"/exact.xml", false, ""},
+        {"/long.xml", false, "larger than 8 bytes"},
+        {"/small.png", true, ""},
+        {"/wide.png", true, "picture of 5 x 1 pixels is too large"},
+        {"/heavy.png", true, "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::optional<rt::WebResult> answer;
+        auto record = [&answer](const rt::WebResult& result) { answer = result; };
+        std::string url = std::string("https://promo.test") + c.path;
+        if (c.picture)
+            web.fetchPicture(url, record);
+        else
+            web.fetchText(url, record);
+        scheduler.advanceTo(scheduler.now());
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->ok, !*c.error);
+        EXPECT_NE(answer->error.find(c.error), std::string::npos) << answer->error;
+    }
+
+    std::optional<rt::WebResult> hung;
+    web.fetchText("https://promo.test/never.xml", [&hung](const rt::WebResult& result) { hung = result; });
+    scheduler.advanceTo(scheduler.now() + 499'999);
+    EXPECT_FALSE(hung);
+    scheduler.advanceTo(scheduler.now() + 1);
+    ASSERT_TRUE(hung);
+    EXPECT_EQ(hung->error, "https://promo.test/never.xml: no answer within 500 ms");
 }
 
 TEST_F(ScriptedWebTest, AnswersLaterOnTheLoopAtTheSameInstant) {
