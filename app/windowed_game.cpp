@@ -11,9 +11,15 @@
 
 namespace app {
 
+namespace {
+constexpr std::size_t kRecentTraceLines = 1000;
+}
+
 int playWindowed(const shell::Settings& settings, bool verbose) {
     rt::Trace trace;
     trace.setEcho(verbose);
+    // Nothing reads old lines in a window, and a game can run for hours.
+    trace.keepRecent(kRecentTraceLines);
     rt::SdlSound sound(trace);
     rt::CurlWeb web;
     rt::DesktopLinks links(trace);

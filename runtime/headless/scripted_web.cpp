@@ -1,32 +1,9 @@
 #include "runtime/headless/scripted_web.h"
 
-#include <curl/curl.h>
+#include "runtime/parsed_url.h"
 
 namespace rt {
 namespace {
-
-struct UrlPath {
-    bool https = false;
-    std::string path;  // empty when the address does not parse
-};
-
-UrlPath pathOf(const std::string& url) {
-    UrlPath parsed;
-    CURLU* handle = curl_url();
-    if (!handle) return parsed;
-    char* scheme = nullptr;
-    char* path = nullptr;
-    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
-        curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(handle, CURLUPART_PATH, &path, 0) == CURLUE_OK) {
-        parsed.https = std::string(scheme) == "https";
-        parsed.path = path;
-    }
-    curl_free(scheme);
-    curl_free(path);
-    curl_url_cleanup(handle);
-    return parsed;
-}
 
 WebResult failure(const std::string& url, const std::string& why) {
     WebResult result;
@@ -69,9 +46,9 @@ void ScriptedWeb::request(const std::string& url, bool picture, Callback done) {
             if (done) done(make());
         });
     };
-    UrlPath parsed = pathOf(url);
-    if (parsed.path.empty()) return answer([url] { return failure(url, "not a web address"); });
-    if (!parsed.https) return answer([url] { return failure(url, "only https addresses are fetched"); });
+    ParsedUrl parsed = parseUrl(url);
+    if (!parsed.ok) return answer([url] { return failure(url, "not a web address"); });
+    if (parsed.scheme != "https") return answer([url] { return failure(url, "only https addresses are fetched"); });
     auto found = paths_.find(parsed.path);
     if (found == paths_.end()) {
         long timeout = options_.totalTimeoutMs;

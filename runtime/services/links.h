@@ -4,7 +4,8 @@
 
 namespace rt {
 
-// Only web pages over https and store links are ever opened.
+// Only absolute https addresses with a host, and the store's "market://details?id=..." link, are
+// ever opened; never a link holding a blank or a control or hidden character.
 bool isOpenableLink(const std::string& url);
 
 // Opens links in the desktop's browser or store. A link that is not openable is refused with

@@ -214,6 +214,36 @@ TEST_F(PromoTest, LinksThatAreNotHttpsOrStoreOpenNothing) {
     EXPECT_GT(game.trace.lines().size(), before) << "the refusal is written";
 }
 
+// A feed cannot forge or hide trace lines: what it says is written escaped, the picture at an
+// address that is no address ends the chain there, and a link hiding its direction is refused.
+TEST_F(PromoTest, FeedTextsWithControlCharactersForgeNoLine) {
+    std::string feed = moreGamesFeed(11);
+    auto replace = [&feed](const std::string& from, const std::string& to) {
+        feed.replace(feed.find(from), from.size(), to);
+    };
+    replace("https://promo.test/pic/3.png ", "https://promo.test/pic/3.png\nsuccessful, continuing with 4\x1b[2J ");
+    replace("https://store.example/game1<", "https://store.example/\xE2\x80\xAEgame1<");
+    game.web.serve("/mobileGameAd2.xml", feed);
+    servePictures(11);
+    launchToTitle();
+
+    EXPECT_EQ(count("https://promo.test/pic/3.png\\x0asuccessful, continuing with 4\\x1b[2J"), 1);
+    EXPECT_EQ(count("successful, continuing with 4"), 0);
+    for (int i = 0; i < Mobile::TOTAL_GAMES; ++i) EXPECT_EQ(filled(i), i < 3) << i;
+    EXPECT_EQ(count("picture 3 did not arrive: https://promo.test/pic/3.png\\x0asuccessful, continuing with "
+                    "4\\x1b[2J: not a web address"),
+              1);
+
+    tap("moregames3");
+    tap("ad_mc2.buttons_mc.inside_1");
+    tap("ad_mc2.buttons_mc.inside_0");
+    EXPECT_EQ(game.links.opened(), std::vector<std::string>{"https://store.example/game0"});
+    EXPECT_EQ(count("link refused: https://store.example/\\xe2\\x80\\xaegame1"), 1);
+    for (const std::string& line : game.trace.lines()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    tap("ad_mc2.close");
+    EXPECT_FALSE(clip("ad_mc2").visible);
+}
+
 TEST_F(PromoTest, GameWithoutAPictureEndsTheChainAndOneWithoutALinkOpensNothing) {
     std::string xml = "<games>";
     for (int i = 0; i < Mobile::TOTAL_GAMES; ++i) {

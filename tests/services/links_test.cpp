@@ -12,18 +12,47 @@ struct LinkCase {
     const char* name;
     std::string url;
     bool opens;
+    std::string shown = {};  // the link as its refusal writes it, when not as it is
 };
+
+using namespace std::string_literals;
 
 const LinkCase linkCases[] = {
     {"https_page", "https://promo.test/games/a?x=1", true},
+    {"https_with_port_and_fragment", "https://promo.test:8443/a#top", true},
+    {"https_with_letters_beyond_ascii", "https://promo.test/caf\xC3\xA9", true},
     {"store_link", "market://details?id=com.example.game", true},
     {"plain_http", "http://promo.test/games/a", false},
     {"script", "javascript:alert(1)", false},
     {"local_file", "file:///etc/passwd", false},
+    {"intent", "intent://promo.test/#Intent;end", false},
     {"empty", "", false},
-    {"leading_blank", " https://promo.test/", false},
     {"bare_scheme_name", "https", false},
+    {"https_without_a_host", "https://", false},
+    {"https_with_only_a_port", "https://:8443/a", false},
+    {"relative", "/games/a", false},
+    {"no_scheme", "promo.test/games/a", false},
+    {"leading_blank", " https://promo.test/", false},
+    {"blank_inside", "https://promo.test/a b", false},
+    {"tab", "https://promo.test/\ta", false, "https://promo.test/\\x09a"},
+    {"nul_inside", "https://promo.test/\0.evil.test"s, false, "https://promo.test/\\x00.evil.test"},
+    {"delete", "https://promo.test/\x7f", false, "https://promo.test/\\x7f"},
+    {"c1_next_line", "https://promo.test/\xC2\x85", false, "https://promo.test/\\xc2\\x85"},
+    {"raw_c1_byte", "https://promo.test/\x9B" "31m", false, "https://promo.test/\\x9b31m"},
+    {"right_to_left_override", "https://promo.test/\xE2\x80\xAEgpj.exe", false,
+     "https://promo.test/\\xe2\\x80\\xaegpj.exe"},
+    {"zero_width_space_in_the_host", "https://pro\xE2\x80\x8Bmo.test/", false,
+     "https://pro\\xe2\\x80\\x8bmo.test/"},
+    {"isolate", "https://promo.test/\xE2\x81\xA6", false, "https://promo.test/\\xe2\\x81\\xa6"},
+    {"byte_order_mark", "\xEF\xBB\xBFhttps://promo.test/", false, "\\xef\\xbb\\xbfhttps://promo.test/"},
+    {"store_search", "market://search?q=nails", false},
+    {"store_link_without_an_id", "market://details?id=", false},
+    {"store_link_of_another_query", "market://details?q=nails", false},
+    {"store_link_with_a_path", "market://details/more?id=com.example.game", false},
+    {"store_link_with_a_user", "market://someone@details?id=com.example.game", false},
 };
+
+std::string refusal(const LinkCase& c) { return "link refused: " + (c.shown.empty() ? c.url : c.shown); }
 
 TEST(RecordingLinks, OpensOnlyHttpsAndStoreLinks) {
     rt::Trace trace;
@@ -34,7 +63,7 @@ TEST(RecordingLinks, OpensOnlyHttpsAndStoreLinks) {
         if (c.opens)
             expected.push_back(c.url);
         else
-            EXPECT_TRUE(trace.contains("link refused: " + c.url)) << c.name;
+            EXPECT_TRUE(trace.contains(refusal(c))) << c.name;
     }
     EXPECT_EQ(links.opened(), expected);
     EXPECT_EQ(trace.lines().size(), std::size(linkCases) - expected.size());
@@ -55,7 +84,7 @@ TEST(DesktopLinks, RefusesWhatTheRecorderRefusesWithoutStartingAnything) {
     for (const LinkCase& c : linkCases) {
         if (c.opens) continue;
         EXPECT_FALSE(links.open(c.url)) << c.name;
-        EXPECT_TRUE(trace.contains("link refused: " + c.url)) << c.name;
+        EXPECT_TRUE(trace.contains(refusal(c))) << c.name;
     }
     EXPECT_EQ(links.unreaped(), 0u);
 }
