@@ -1,5 +1,6 @@
 #include "runtime/art.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace rt {
@@ -9,6 +10,44 @@ Rect Shape::box() const {
     Rect r;
     for (const Point& p : points) r.unite(Rect{p.x, p.y, p.x, p.y, false});
     return r;
+}
+
+namespace {
+
+bool polygonContains(const std::vector<Point>& points, Point p) {
+    bool inside = false;
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Point &a = points[i], &b = points[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
+}
+
+}  // namespace
+
+bool Shape::contains(Point p) const {
+    const Rect b = box();
+    if (!b.contains(p)) return false;
+    switch (kind) {
+        case Kind::Rect:
+        case Kind::Text:
+            return true;
+        case Kind::Ellipse: {
+            double dx = (p.x - (x + w / 2)) / (w / 2), dy = (p.y - (y + h / 2)) / (h / 2);
+            return dx * dx + dy * dy <= 1;
+        }
+        case Kind::RoundRect: {
+            // The corner circles are centred on the corners of the box brought in by the radius,
+            // a radius over half a side cut to fit, as the shape is drawn.
+            double r = std::min({radius, b.width() / 2, b.height() / 2});
+            if (r <= 0) return true;
+            double dx = p.x - std::clamp(p.x, b.left + r, b.right - r), dy = p.y - std::clamp(p.y, b.top + r, b.bottom - r);
+            return dx * dx + dy * dy <= r * r;
+        }
+        case Kind::Polygon:
+            return polygonContains(points, p);
+    }
+    return false;
 }
 
 Shape rect(double x, double y, double w, double h, Color fill) {

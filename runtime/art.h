@@ -32,6 +32,9 @@ struct Shape {
     bool hittable = true;  // false: drawn and counted in bounds, but never under the pointer
 
     Rect box() const;
+    // Whether the point, in the clip's coordinates, lies inside the shape's own outline (its
+    // box for a rectangle or a text; by the even-odd rule for a polygon, as it is filled).
+    bool contains(Point p) const;
 };
 
 // Art shown while the clip's current frame lies in [first, last].

@@ -9,11 +9,14 @@ namespace rt {
 
 namespace {
 
+// By each shape's own outline, so a press just outside a rounded corner misses.
 bool hitsOwnArt(const Clip& clip, Point p) {
     Transform t = clip.toStage();
+    if (t.sx == 0 || t.sy == 0) return false;  // art squashed flat covers nothing
+    Point local = t.invert(p);
     for (const Shape* s : clip.currentArt())
-        if (s->hittable && t.apply(s->box()).contains(p)) return true;
-    return clip.picture && t.apply(Rect::of(0, 0, clip.picture->width, clip.picture->height)).contains(p);
+        if (s->hittable && s->contains(local)) return true;
+    return clip.picture && Rect::of(0, 0, clip.picture->width, clip.picture->height).contains(local);
 }
 
 // Visits the clips whose own art lies under the point, topmost first; stops when asked to.

@@ -142,7 +142,12 @@ private:
                 {colour(k), [this, k] { return frameOf("roundSc") == k + 1; }, [this, button] { tapOn(button); }});
             list.push_back({bottle(k), arrowOn(2 * k + 7), [this, k] { carry(area(2 * k + 6), slot(k)); }});
         }
-        list.push_back({"finish", [this] { return frameOf("txtPanel") == 2 && clip("txtPanel.nextBut1").pressable; },
+        // The player presses Next once the card has zoomed open: before, it covers nothing.
+        list.push_back({"finish",
+                        [this] {
+                            return frameOf("txtPanel") == 2 && clip("txtPanel.nextBut1").pressable &&
+                                   clip("txtPanel").scaleX == 1;
+                        },
                         [this] { tapOn("txtPanel.nextBut1"); }});
         return list;
     }

@@ -62,6 +62,17 @@ TEST_F(ShellTest, ADoneIconStillOpensItsStage) {
     EXPECT_EQ(main().label(), "level1");
 }
 
+// The card is a rounded rectangle: a press in the box but outside the corner opens nothing.
+TEST_F(ShellTest, AnIconOpensOnlyInsideItsRoundedCard) {
+    toSelect();
+    game.advanceMs(1100);
+    rt::Rect card = clip("iconMc1").bounds();
+    game.click({card.left + 2, card.top + 2});
+    EXPECT_EQ(main().label(), "selectPage");
+    game.click({card.left + 2, card.top + 40});
+    EXPECT_EQ(main().label(), "level1");
+}
+
 TEST_F(ShellTest, TogglesSwitchOncePerPressAfterASecondTitleVisit) {
     toSelect();
     main().gotoScreen("startpage");  // as the replay does

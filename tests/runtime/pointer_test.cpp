@@ -167,6 +167,13 @@ public:
         define(symbol("Holder", 1, {place("inner", "Square", 1, 1 << 30, 25, 25)}, {box(0, 0, 100, 100)}));
         define(symbol("Wrapper", 1, {place("holder", "Holder")}));
         define(symbol("Decor", 1, {}, {rt::ArtSpan{1, 1, {rt::decoration(rt::rect(0, 0, 100, 100, {}))}}}));
+        auto drawing = [](const char* name, rt::Shape shape) {
+            return symbol(name, 1, {}, {rt::ArtSpan{1, 1, {std::move(shape)}}});
+        };
+        define(drawing("Floor", rt::rect(0, 0, 390, 200, {})));
+        define(drawing("Rounded", rt::roundRect(0, 0, 100, 100, 30, {})));
+        define(drawing("Oval", rt::ellipse(50, 50, 50, 30, {})));
+        define(drawing("Notched", rt::polygon({{100, 40}, {40, 40}, {40, 100}, {0, 100}, {0, 0}, {100, 0}}, {})));
         define(symbol("Scene", 1,
                       {
                           place("kept", "Holder", 1, 1 << 30, 0, 0),        // keeps its children
@@ -180,6 +187,13 @@ public:
                           place("nested", "Wrapper", 1, 1 << 30, 500, 0), // both levels keep children
                           place("shut", "Holder", 1, 1 << 30, 600, 0),    // keeps children, pointer disabled
                           place("decor", "Decor", 1, 1 << 30, 700, 0),
+                          // A row of shapes over a floor that takes what they miss.
+                          place("floor", "Floor", 1, 1 << 30, 0, 150),
+                          place("rounded", "Rounded", 1, 1 << 30, 0, 200),
+                          place("oval", "Oval", 1, 1 << 30, 100, 200),
+                          place("notched", "Notched", 1, 1 << 30, 200, 200),
+                          place("flipped", "Rounded", 1, 1 << 30, 390, 200),  // mirrored: x 290 to 390
+                          place("flat", "Rounded", 1, 1 << 30, 0, 320),      // squashed to no height
                       }));
         makeRoot("Scene");
         root().child("kept").childrenPointerEnabled = false;
@@ -191,6 +205,8 @@ public:
         root().at("nested.holder").childrenPointerEnabled = false;
         root().child("shut").childrenPointerEnabled = false;
         root().child("shut").pointerEnabled = false;
+        root().child("flipped").scaleX = -1;
+        root().child("flat").scaleY = 0;
     }
 };
 
@@ -227,7 +243,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{"OutermostAncestorKeepingChildrenWins", {550, 50}, "nested"},
                       TargetCase{"KeepingChildrenAndPointerDisabledPassesThrough", {650, 50}, ""},
                       TargetCase{"DecorationArtIsNeverUnderThePointer", {750, 50}, ""},
-                      TargetCase{"NothingThereIsTheStage", {400, 300}, ""}),
+                      TargetCase{"NothingThereIsTheStage", {400, 300}, ""},
+                      // A shape takes the pointer inside its own outline, not its box.
+                      TargetCase{"InsideARoundedRectangle", {50, 250}, "rounded"},
+                      TargetCase{"JustOutsideARoundedCorner", {3, 203}, "floor"},
+                      TargetCase{"ARoundedRectanglesStraightEdge", {1, 250}, "rounded"},
+                      TargetCase{"InsideAnEllipse", {150, 250}, "oval"},
+                      TargetCase{"AnEllipsesBoxCorner", {103, 223}, "floor"},
+                      TargetCase{"APolygonsArm", {260, 220}, "notched"},
+                      TargetCase{"APolygonsNotch", {270, 270}, "floor"},
+                      TargetCase{"AMirroredShapesCorner", {387, 203}, "floor"},
+                      TargetCase{"InsideAMirroredShape", {340, 250}, "flipped"},
+                      TargetCase{"ArtSquashedFlatCoversNothing", {50, 320}, "floor"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TargetTest, HiddenParentHidesItsVisibleChildren) {
