@@ -162,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                      t.scene({rt::rect(0, 0, 50, 50, kRed), rt::ellipse(0, 0, 20, 20, kRed),
                               rt::roundRect(0, 0, 40, 40, 8, kRed), rt::label(0, 0, 100, 30, "far", 20, kRed)});
                      t.parent().x = 1e300, t.parent().y = -1e300;
+                     t.parent().picture = bluePicture(4, 4);
                  },
                  {{0, 0, kWhite}, {400, 240, kWhite}}},
         DrawCase{"ArtReachingInFromFarAwayCoversTheStage",
