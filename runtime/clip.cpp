@@ -16,6 +16,10 @@ std::string Clip::path() const {
     return parent_->path() + "." + name_;
 }
 
+Clip::~Clip() {
+    for (const ClipPtr& child : children_) child->parent_ = nullptr;
+}
+
 bool Clip::onDisplay() const {
     const Clip* c = this;
     while (c->parent_) c = c->parent_;

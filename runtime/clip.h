@@ -24,6 +24,8 @@ using ClipPtr = std::shared_ptr<Clip>;
 class Clip : public EventTarget, public std::enable_shared_from_this<Clip> {
 public:
     Clip(Runtime& runtime, const Symbol& symbol, std::string name);
+    // Children that others still hold are left without a parent.
+    ~Clip() override;
 
     Runtime& runtime() const { return runtime_; }
     const Symbol& symbol() const { return *symbol_; }

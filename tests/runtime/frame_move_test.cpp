@@ -129,6 +129,18 @@ TEST_F(FrameMoveTest, ChildBackOnItsSpanIsMadeAfresh) {
     EXPECT_FALSE(fresh->has(rt::EventType::Press, "gone"));
 }
 
+// A grandchild held on to (as a tween holds its clip) outlives the child that a frame move took
+// off: it is left with no parent rather than with one that is gone.
+TEST_F(FrameMoveTest, AHeldGrandchildOutlivesItsRemovedParent) {
+    root().gotoAndStop(3);
+    rt::ClipPtr grandchild = root().at("c.g").shared_from_this();
+    root().gotoAndStop(1);
+    EXPECT_EQ(grandchild->parent(), nullptr);
+    EXPECT_FALSE(grandchild->onDisplay());
+    EXPECT_EQ(grandchild->path(), "g");
+    EXPECT_EQ(grandchild->toStage().tx, 0);
+}
+
 // A child taken off by a frame move never hears from the pointer again, even though the
 // pointer was over it when it went.
 TEST_F(RuntimeTest, RemovedChildsHandlersGoWithIt) {
