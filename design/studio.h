@@ -105,7 +105,7 @@ public:
     void close();
     void closed();
     void stagePress(rt::Event& e);
-    // Registers, or removes, the handlers under the names of the spec: the close button's
+    // Registers, or removes, the handlers under the names the StudioSpec gives: the close button's
     // press, the stage press handler, the CursorButtonGuard.
     void listenClose();
     void listenStagePress();

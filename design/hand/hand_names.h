@@ -4,7 +4,6 @@
 namespace design::hand {
 
 inline constexpr const char* kScreen = "level3";
-inline constexpr const char* kBackdrop = "bg2";
 inline constexpr const char* kHand = "bg2.handsmc";
 inline constexpr const char* kCategoryTray = "panel";
 inline constexpr const char* kItemTray = "paneld1";
@@ -12,6 +11,5 @@ inline constexpr const char* kRefreshButton = "paneld1.refreshbtn";
 inline constexpr const char* kCloseButton = "paneld1.closebtn";
 inline constexpr const char* kNextButton = "nextBtn1";
 inline constexpr const char* kMenuButton = "menubtn3";
-inline constexpr const char* kResultHand = "pank_mc";
 
 }  // namespace design::hand
