@@ -67,9 +67,14 @@ std::string deepNesting(int depth) {
     return doc + "</games>";
 }
 
-// Pictures that are not what they claim: noise, a cut-off PNG, nothing, a bitmap, a PNG whose
-// header claims 65000 x 65000 pixels, a JPEG that is only its start, a very wide strip.
-std::vector<std::pair<std::string, std::string>> badPictures() {
+struct BadPicture {
+    const char* name;
+    std::string bytes;
+};
+
+// Pictures that are not what they claim, and the few kilobytes that would cost far more to
+// decode than they weigh.
+std::vector<BadPicture> badPictures() {
     std::string png = test_pictures::png(16, 16);
     std::string huge = png;
     // The IHDR's width and height (big-endian) follow the signature and the chunk's length and type.
@@ -78,17 +83,35 @@ std::vector<std::pair<std::string, std::string>> badPictures() {
     }
     std::string jpeg = test_pictures::make(test_pictures::Format::Jpeg, 32, 32);
     return {
-        {picturePath(0), "\x89PNG\r\n\x1a\n these are not picture bytes"},
-        {picturePath(1), png.substr(0, png.size() / 2)},
-        {picturePath(2), ""},
-        {picturePath(3), test_pictures::make(test_pictures::Format::Bmp, 8, 8)},
-        {picturePath(4), huge},
-        {picturePath(5), jpeg.substr(0, 40)},
-        {picturePath(6), test_pictures::png(5000, 1)},
-        {picturePath(7), std::string(4096, '\xff')},
-        {picturePath(8), test_pictures::png(1, 1)},
-        {"/landscape.png", huge},
+        {"noise after a PNG signature", "\x89PNG\r\n\x1a\n these are not picture bytes"},
+        {"half a PNG", png.substr(0, png.size() / 2)},
+        {"nothing", ""},
+        {"a bitmap", test_pictures::make(test_pictures::Format::Bmp, 8, 8)},
+        {"a PNG header claiming 65000 x 65000", huge},
+        {"the start of a JPEG", jpeg.substr(0, 40)},
+        {"a strip 5000 wide", test_pictures::png(5000, 1)},
+        {"a marker of no length before a huge JPEG frame", test_pictures::jpegWithRstBeforeAHugeFrame(65000, 65000)},
+        {"a JPEG of 5000 empty scans", test_pictures::progressiveJpeg(64, 64, 5000)},
+        {"a flat PNG that unpacks to 4096 x 4096", test_pictures::flatPng(4096, 4096)},
+        {"bytes of 0xff", std::string(4096, '\xff')},
     };
+}
+
+// The plain feeds, with some paths answered by `bytes`, by an error, or never.
+enum class Answer { Bytes, Error, Never };
+FeedSet plainFeedsBut(std::string name, const std::vector<std::string>& paths, Answer answer,
+                      const std::string& bytes = "") {
+    FeedSet set = withFeeds(std::move(name), moreGamesFeed(kGames, {}, {}),
+                            singleGameFeed("https://promo.test/landscape.png", "https://store.example/single"));
+    for (const std::string& path : paths) {
+        auto it = std::find_if(set.served.begin(), set.served.end(), [&](const auto& s) { return s.first == path; });
+        if (answer == Answer::Bytes)
+            it->second = bytes;
+        else
+            set.served.erase(it);
+        if (answer == Answer::Error) set.failed.push_back(path);
+    }
+    return set;
 }
 
 }  // namespace
@@ -117,18 +140,14 @@ std::vector<FeedSet> hostileFeeds() {
     sets.push_back(withFeeds("too few games", moreGamesFeed(3, {}, {}), "<games/>"));
     sets.push_back(withFeeds("broken documents", "<games><game><image>https://promo.test/pic/0.png</im",
                              std::string("\xff\xfe<\0g\0a\0m\0e\0s\0>\0", 16)));
-    FeedSet bad = withFeeds("bad pictures", moreGamesFeed(kGames, {}, {}),
-                            singleGameFeed("https://promo.test/landscape.png", "https://store.example/single"));
-    for (auto& picture : badPictures())
-        for (auto& [path, bytes] : bad.served)
-            if (path == picture.first) bytes = picture.second;
-    bad.failed = {picturePath(9)};  // and picture 10 is never answered
-    bad.served.erase(std::remove_if(bad.served.begin(), bad.served.end(),
-                                    [](const auto& served) {
-                                        return served.first == picturePath(9) || served.first == picturePath(10);
-                                    }),
-                     bad.served.end());
-    sets.push_back(std::move(bad));
+    // The pictures load one after another and stop at the first that fails, so each bad picture
+    // gets a game of its own, at its own slot, and as the single game's picture.
+    std::vector<BadPicture> bad = badPictures();
+    for (size_t i = 0; i < bad.size(); ++i)
+        sets.push_back(plainFeedsBut(std::string("bad picture: ") + bad[i].name,
+                                     {picturePath(int(i) % kGames), "/landscape.png"}, Answer::Bytes, bad[i].bytes));
+    sets.push_back(plainFeedsBut("pictures that fail", {picturePath(3), "/landscape.png"}, Answer::Error));
+    sets.push_back(plainFeedsBut("pictures that never come", {picturePath(6), "/landscape.png"}, Answer::Never));
     sets.push_back(FeedSet{"failing server", {}, {kMoreGames, kSingleGame}});
     sets.push_back(FeedSet{"silent server", {}, {}});
     return sets;
