@@ -137,6 +137,8 @@ std::vector<FeedSet> hostileFeeds() {
     sets.push_back(withFeeds("entity bomb", entityBomb(), entityBomb()));
     sets.push_back(withFeeds("deep nesting", deepNesting(20000), deepNesting(20000)));
     sets.push_back(withFeeds("far too many games", moreGamesFeed(5000, {}, {}), moreGamesFeed(5000, {}, {})));
+    sets.push_back(withFeeds("feeds of two mebibytes", moreGamesFeed(kGames, {}, {}) + std::string(2 << 20, ' '),
+                             "<games>" + std::string(2 << 20, 'x') + "</games>"));
     sets.push_back(withFeeds("too few games", moreGamesFeed(3, {}, {}), "<games/>"));
     sets.push_back(withFeeds("broken documents", "<games><game><image>https://promo.test/pic/0.png</im",
                              std::string("\xff\xfe<\0g\0a\0m\0e\0s\0>\0", 16)));
