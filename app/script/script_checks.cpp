@@ -24,9 +24,7 @@ double parseNumber(const ScriptLine& line, size_t index) {
         const std::string& w = line.words[index];
         if (w == "true") return 1;
         if (w == "false") return 0;
-        char* end = nullptr;
-        double v = std::strtod(w.c_str(), &end);
-        if (!w.empty() && end && *end == '\0') return v;
+        if (std::optional<double> v = readNumber(w)) return *v;
     }
     throw ScriptError(line.number, "a number is expected");
 }
@@ -85,7 +83,7 @@ void ScriptRunner::expect(const ScriptLine& line) {
         expectWords(line, 4);
         int starts = game_.sound.starts(soundClassOf(line.words[2]));
         got = std::to_string(starts);
-        passed = starts == int(parseNumber(line, 3));
+        passed = double(starts) == parseNumber(line, 3);
     } else if (what == "music") {
         expectWords(line, 3);
         got = game_.sound.music().empty() ? "none" : game_.sound.music();
@@ -146,7 +144,7 @@ bool ScriptRunner::expectClip(const ScriptLine& line, std::string& got) {
     };
     if (property == "frame") {
         got = std::to_string(clip.currentFrame());
-        return clip.currentFrame() == int(parseNumber(line, 3));
+        return double(clip.currentFrame()) == parseNumber(line, 3);
     }
     if (property == "visible") return flag(clip.visible);
     if (property == "shown") return flag(clip.shown());

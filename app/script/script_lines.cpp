@@ -1,6 +1,8 @@
 #include "app/script/script_lines.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace app {
@@ -42,6 +44,25 @@ std::vector<ScriptLine> splitScript(const std::string& text) {
         if (!words.empty()) lines.push_back({number, std::move(words)});
     }
     return lines;
+}
+
+}  // namespace app
+
+namespace app {
+
+std::optional<double> readNumber(const std::string& word) {
+    if (word.empty()) return std::nullopt;
+    char* end = nullptr;
+    double value = std::strtod(word.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+int64_t wholeNumber(const ScriptLine& line, size_t index, int64_t most, const std::string& command) {
+    std::optional<double> value = index < line.words.size() ? readNumber(line.words[index]) : std::nullopt;
+    if (!value || *value < 0 || *value > double(most) || std::floor(*value) != *value)
+        throw ScriptError(line.number, "'" + command + "' takes a whole number from 0 to " + std::to_string(most));
+    return int64_t(*value);
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,5 +24,12 @@ struct ScriptLine {
 // Splits a script into its command lines: `#` starts a comment, blank lines are skipped,
 // words are separated by blanks, a text in double quotes is one word.
 std::vector<ScriptLine> splitScript(const std::string& text);
+
+// A word that is a finite number; "nan", "inf" and words with anything after the number are not.
+std::optional<double> readNumber(const std::string& word);
+
+// The word at `index` as a whole number from 0 to `most`; otherwise a ScriptError that says what
+// `command` takes. Counts and times stay in range, so nothing converts out of range later.
+int64_t wholeNumber(const ScriptLine& line, size_t index, int64_t most, const std::string& command);
 
 }  // namespace app

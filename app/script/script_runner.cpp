@@ -11,18 +11,7 @@ namespace app {
 
 namespace {
 
-bool isNumber(const std::string& word) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    std::strtod(word.c_str(), &end);
-    return end && *end == '\0';
-}
-
-double number(const ScriptLine& line, size_t index) {
-    if (index >= line.words.size() || !isNumber(line.words[index]))
-        throw ScriptError(line.number, "a number is expected after '" + line.words[index - 1] + "'");
-    return std::strtod(line.words[index].c_str(), nullptr);
-}
+bool isNumber(const std::string& word) { return readNumber(word).has_value(); }
 
 void expectWords(const ScriptLine& line, size_t count) {
     if (line.words.size() != count)
@@ -42,6 +31,11 @@ constexpr KeyName kKeys[] = {
 };
 
 constexpr int kDragSteps = 10;
+// A day of virtual time at most in one wait or one run of frames; rubs and key codes in int range.
+constexpr int64_t kMostWaitMs = 24 * 60 * 60 * 1000;
+constexpr int64_t kMostFrames = 24 * 60 * 60 * 24;
+constexpr int64_t kMostRubs = 1000000;
+constexpr int64_t kMostKeyCode = 0x7fffffff;
 
 }  // namespace
 
@@ -62,7 +56,7 @@ std::vector<ScriptRunner::Target> ScriptRunner::parseTargets(const ScriptLine& l
             if (i + 1 >= line.words.size() || !isNumber(line.words[i + 1]))
                 throw ScriptError(line.number, "a point is two numbers, X and Y");
             t.isPoint = true;
-            t.point = {std::strtod(line.words[i].c_str(), nullptr), std::strtod(line.words[i + 1].c_str(), nullptr)};
+            t.point = {*readNumber(line.words[i]), *readNumber(line.words[i + 1])};
             i += 2;
         } else {
             t.path = line.words[i++];
@@ -106,12 +100,12 @@ void ScriptRunner::defineCommands() {
     commands_["wait"] = [this](const ScriptLine& line) {
         expectWords(line, 2);
         waited_ = true;
-        game_.advanceMs(int64_t(number(line, 1)));
+        game_.advanceMs(wholeNumber(line, 1, kMostWaitMs, "wait"));
     };
     commands_["frames"] = [this](const ScriptLine& line) {
         expectWords(line, 2);
         waited_ = true;
-        for (int i = 0, n = int(number(line, 1)); i < n; ++i)
+        for (int64_t i = 0, n = wholeNumber(line, 1, kMostFrames, "frames"); i < n; ++i)
             if (!game_.scheduler.advanceToNextTick())
                 throw ScriptError(line.number, "no frame ticks come at 0 frames per second");
     };
@@ -138,19 +132,19 @@ void ScriptRunner::defineCommands() {
             throw ScriptError(line.number, "'rub' takes a target and a count");
         ScriptLine targetPart{line.number, {line.words.begin(), line.words.end() - 1}};
         Target target = parseTargets(targetPart, 1, 1, false)[0];
-        int count = int(std::strtod(line.words.back().c_str(), nullptr));
+        int64_t count = wholeNumber(line, line.words.size() - 1, kMostRubs, "rub");
         rt::Rect area = target.isPoint ? rt::Rect::of(target.point.x - 20, target.point.y - 20, 40, 40)
                                        : clipAt(target.path, line.number).bounds();
         if (area.empty) throw ScriptError(line.number, "clip '" + target.path + "' has no area to rub");
         double y = area.centre().y;
-        for (int i = 0; i < count; ++i)
+        for (int64_t i = 0; i < count; ++i)
             game_.move({area.left + area.width() * (i % 2 == 0 ? 0.25 : 0.75), y});
     };
     commands_["key"] = [this](const ScriptLine& line) {
         expectWords(line, 2);
         for (const KeyName& k : kKeys)
             if (line.words[1] == k.word) return game_.runtime.stage().keyDown(k.code, k.key);
-        game_.runtime.stage().keyDown(int(number(line, 1)), rt::Key::None);
+        game_.runtime.stage().keyDown(int(wholeNumber(line, 1, kMostKeyCode, "key")), rt::Key::None);
     };
     commands_["deactivate"] = [this](const ScriptLine& line) {
         expectWords(line, 1);

@@ -45,6 +45,16 @@ TEST(ScriptRunner, ExitStatusAndSummary) {
         {"expect trace \"unterminated\n", 2, "0 passed, 0 failed"},
         {"wait 10\nads unsupported\n", 2, "0 passed, 0 failed"},
         {"expect iconMc1 exists false\n", 0, "1 passed, 0 failed"},
+        // Numbers out of range or not whole are the script's fault, never a conversion's.
+        {"wait 1e300\n", 2, "0 passed, 0 failed"},
+        {"wait -5\n", 2, "0 passed, 0 failed"},
+        {"frames 2.5\n", 2, "0 passed, 0 failed"},
+        {"rub 400 240 1e20\n", 2, "0 passed, 0 failed"},
+        {"key 99999999999\n", 2, "0 passed, 0 failed"},
+        {"move nan 240\n", 2, "0 passed, 0 failed"},
+        {"move inf inf\n", 2, "0 passed, 0 failed"},
+        {"frames 87\nexpect play_btn frame 1e300\nexpect sound btns 1e300\n", 1, "0 passed, 2 failed"},
+        {"move 1e300 -1e300\nexpect label none\n", 0, "1 passed, 0 failed"},
     };
     for (const Case& c : cases) {
         Outcome o = runScript(c.script);
@@ -60,6 +70,9 @@ TEST(ScriptRunner, ErrorsAndFailuresNameTheLine) {
     Outcome failed = runScript("expect label startpage\n");
     EXPECT_NE(failed.output.find(".scn:1: expect label startpage: got none"), std::string::npos)
         << failed.output;
+    Outcome range = runScript("wait 1e300\n");
+    EXPECT_NE(range.output.find(".scn:1: 'wait' takes a whole number from 0 to 86400000"), std::string::npos)
+        << range.output;
 }
 
 }  // namespace
