@@ -31,7 +31,7 @@ void addSpans(rt::Symbol& s, std::vector<rt::ArtSpan> spans) {
     for (rt::ArtSpan& span : spans) s.art.push_back(std::move(span));
 }
 
-int spots(double share) { return std::max(1, int(std::lround(kMaxSpots * share))); }
+int spots(double share) { return int(std::lround(kMaxSpots * share)); }
 
 rt::Shape drop(rt::Point p) { return rt::decoration(rt::ellipse(p.x, p.y, 5, 7, kWater)); }
 rt::Shape bubble(rt::Point p) { return rt::decoration(rt::withOutline(rt::ellipse(p.x, p.y, 9, 9, kFoam), kFoamEdge, 1)); }
@@ -40,16 +40,16 @@ rt::Shape blob(rt::Point p, rt::Color colour) { return rt::decoration(rt::ellips
 }  // namespace
 
 const std::array<ToolLook, 10> kToolLooks = {{
-    {"Water", "Rub the water over the %s", rt::rgb(0x4fc3f7)},
-    {"Scrub paste", "Drop the paste on the %s", rt::rgb(0x9ccc65)},
-    {"Soap", "Rub the soap over the %s", rt::rgb(0xf06292)},
-    {"Rinse", "Rinse the soap off", rt::rgb(0x29b6f6)},
-    {"Towel", "Dry the %s with the towel", rt::rgb(0xffb74d)},
-    {"Cutter", "Cut each long nail", rt::rgb(0x78909c)},
-    {"File", "File every nail smooth", rt::rgb(0xa1887f)},
-    {"Cream", "Rub the cream in", rt::rgb(0xf8bbd0)},
-    {"Rinse", "Rinse the cream off", rt::rgb(0x29b6f6)},
-    {"Towel", "Dry the %s once more", rt::rgb(0xffb74d)},
+    {"Water", {"Rub the water", "over the %s"}, rt::rgb(0x4fc3f7)},
+    {"Scrub paste", {"Drop the paste", "on the %s"}, rt::rgb(0x9ccc65)},
+    {"Soap", {"Rub the soap", "over the %s"}, rt::rgb(0xf06292)},
+    {"Rinse", {"Rinse the soap", "off the %s"}, rt::rgb(0x29b6f6)},
+    {"Towel", {"Dry the %s", "with the towel"}, rt::rgb(0xffb74d)},
+    {"Cutter", {"Cut each", "long nail"}, rt::rgb(0x78909c)},
+    {"File", {"File every", "nail smooth"}, rt::rgb(0xa1887f)},
+    {"Cream", {"Rub the cream", "into the %s"}, rt::rgb(0xf8bbd0)},
+    {"Rinse", {"Rinse the", "cream off"}, rt::rgb(0x29b6f6)},
+    {"Towel", {"Dry the %s", "once more"}, rt::rgb(0xffb74d)},
 }};
 
 std::vector<rt::ArtSpan> staged(int first, int last, int stages, const std::function<std::vector<rt::Shape>(double)>& draw) {
@@ -87,7 +87,8 @@ rt::Symbol soapClip(const std::string& name, int frames, const Area& area) {
     addSpans(s, staged(2, kRubbedUntil, 16, [&](double t) { return scatter(area, spots(t), bubble); }));
     addSpans(s, staged(kRubbedUntil + 1, frames, 16, [&](double t) {
                  std::vector<rt::Shape> shapes = scatter(area, spots(1 - t), bubble);
-                 for (rt::Shape& d : scatter(area, spots(t) / 2, drop)) shapes.push_back(d);
+                 // The rinse water comes and runs off.
+                 for (rt::Shape& d : scatter(area, spots(2 * t * (1 - t)), drop)) shapes.push_back(d);
                  return shapes;
              }));
     return s;
@@ -163,13 +164,18 @@ rt::Symbol toolHint(const std::string& name, const char* body) {
     s.script = name;
     for (int n = 1; n <= s.frames; ++n) {
         const ToolLook& look = kToolLooks[size_t(n - 1)];
-        std::string text = look.hint;
-        if (size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, body);
-        s.art.push_back({n, n,
-                         {rt::decoration(rt::withOutline(rt::roundRect(-82, -90, 164, 180, 20, kWhite), look.colour, 4)),
-                          rt::label(-82, -84, 164, 30, "Step " + std::to_string(n) + " of 10", 16, kDeepPink),
-                          rt::label(-82, -50, 164, 40, look.name, 24, look.colour),
-                          rt::label(-78, 0, 156, 70, text, 15, kInk)}});
+        std::vector<rt::Shape> card = {
+            rt::decoration(rt::withOutline(rt::roundRect(-82, -90, 164, 180, 20, kWhite), look.colour, 4)),
+            rt::label(-82, -84, 164, 30, "Step " + std::to_string(n) + " of 10", 16, kDeepPink),
+            rt::label(-82, -50, 164, 40, look.name, 24, look.colour),
+        };
+        double y = 4;
+        for (std::string line : look.hint) {
+            if (size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, body);
+            card.push_back(rt::label(-78, y, 156, 28, line, 17, kInk));
+            y += 30;
+        }
+        s.art.push_back({n, n, card});
     }
     return s;
 }

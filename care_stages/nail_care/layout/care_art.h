@@ -33,7 +33,7 @@ struct Area {
 // eighth too.
 struct ToolLook {
     const char* name;
-    const char* hint;  // "%s" stands for "hand" or "foot"
+    std::array<const char*, 2> hint;  // two lines; "%s" stands for "hand" or "foot"
     rt::Color colour;
 };
 extern const std::array<ToolLook, 10> kToolLooks;
