@@ -37,7 +37,8 @@ void CareStage::scrub() {
         if (clip(kDragCursor.cursor).currentFrame() != row.cursorFrame) continue;
         rt::Clip* target = main_.root().find(row.target);
         if (!target || !rt::overlaps(clip(kDragCursor.hotSpot), *target)) continue;
-        auto first = std::find_if(row.moves.begin(), row.moves.end(), [](const ScrubMove& m) { return m.kind == ScrubMove::Step; });
+        auto first = std::find_if(row.moves.begin(), row.moves.end(),
+                                  [](const ScrubMove& m) { return m.kind == ScrubMove::Step; });
         if (clip(first->clip).currentFrame() >= row.limit) continue;
         for (const ScrubMove& move : row.moves) {
             if (move.kind == ScrubMove::Step)
@@ -56,8 +57,8 @@ void CareStage::scrub() {
 void CareStage::dust() {
     for (int nail = 1; nail <= kNailCount; ++nail) {
         rt::Clip* dustClip = main_.root().find(numbered(v_.dustClips, nail));
-        if (!dustClip || !rt::overlaps(clip(kDragCursor.hotSpot), *dustClip) || dustClip->currentFrame() >= kDustDoneFrame)
-            continue;
+        if (!dustClip || dustClip->currentFrame() >= kDustDoneFrame) continue;
+        if (!rt::overlaps(clip(kDragCursor.hotSpot), *dustClip)) continue;
         dustClip->nextFrame();
         if (allSet(dustFlags_)) steps_.after(kToolDoneDelayMs, steps(kFileTool).done);
     }

@@ -104,8 +104,9 @@ TEST_F(GameTest, CareStageHandlersAndWhenTheyAreRegistered) {
             one.advanceMs(c.afterMs);
         }
         rt::Stage& stage = one.runtime.stage();
-        for (auto [type, key] : c.registered) EXPECT_TRUE(stage.has(type, key)) << c.screen << " " << c.afterMs << " " << key;
-        for (auto [type, key] : c.absent) EXPECT_FALSE(stage.has(type, key)) << c.screen << " " << c.afterMs << " " << key;
+        SCOPED_TRACE(std::string(c.screen) + " at " + std::to_string(c.afterMs) + " ms");
+        for (auto [type, key] : c.registered) EXPECT_TRUE(stage.has(type, key)) << key;
+        for (auto [type, key] : c.absent) EXPECT_FALSE(stage.has(type, key)) << key;
     }
 }
 

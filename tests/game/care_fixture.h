@@ -58,7 +58,7 @@ public:
     bool pointerShown() { return game.runtime.stage().systemPointerShown(); }
     bool stageHas(rt::EventType type, const std::string& key) { return game.runtime.stage().has(type, key); }
     double field(const std::string& name) { return main().fields.get(name).value_or(-1); }
-    std::string numbered(const char* prefix, int i) { return prefix + std::to_string(i); }
+    std::string numbered(const std::string& prefix, int i) { return prefix + std::to_string(i); }
     int64_t nowMs() { return game.scheduler.now() / 1000; }
 
     // From the TitleScreen, with the stage's LevelIcon opened, onto the stage.
@@ -97,7 +97,7 @@ public:
                 for (int nail = 1; nail <= 5; ++nail) releaseOver(numbered("nailmc.cirS", nail));
                 break;
             case 7:
-                for (int nail = 1; nail <= 5; ++nail) rub(numbered((std::string(twin().body) + ".dustnail.d").c_str(), nail), 29);
+                for (int nail = 1; nail <= 5; ++nail) rub(numbered(std::string(twin().body) + ".dustnail.d", nail), 29);
                 break;
             default: rub(twin().rubbed[size_t(tool - 1)], 400); break;
         }

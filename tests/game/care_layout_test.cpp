@@ -20,8 +20,8 @@ TEST_P(CareLayout, EveryClipTheStageUsesIsOnItsScreen) {
         if (*rubbed) hittable.push_back(rubbed);
     if (!hand) hittable.push_back(body + ".waterdrop_mc");
     for (int nail = 1; nail <= 5; ++nail) {
-        hittable.push_back(numbered((body + ".dustnail.d").c_str(), nail));
-        hittable.push_back(numbered((body + ".nails.n").c_str(), nail));
+        hittable.push_back(numbered((body + ".dustnail.d"), nail));
+        hittable.push_back(numbered((body + ".nails.n"), nail));
         hittable.push_back(numbered("nailmc.cirS", nail));
     }
     for (const std::string& path : hittable) {

@@ -180,7 +180,7 @@ TEST_P(CareTools, CutsInAnyOrderEndTheCutterASecondAfterTheFifth) {
         releaseOver(numbered("nailmc.cirS", nail));
         EXPECT_EQ(sounds("cut"), ++cuts);
         EXPECT_FALSE(clip(numbered("nailmc.cirS", nail)).visible);
-        EXPECT_FALSE(clip(numbered(nails.c_str(), nail)).visible);
+        EXPECT_FALSE(clip(numbered(nails, nail)).visible);
         EXPECT_EQ(field(numbered(twin().cutFlag, nail)), 1);
         EXPECT_TRUE(pointerShown());
         EXPECT_TRUE(clip("dragMc.cutter").isPlaying());
@@ -203,18 +203,18 @@ TEST_P(CareTools, TheFileEndsASecondAfterTheFifthNailOnce) {
     playTools(6);
     pick(7);
     const std::string dust = std::string(twin().body) + ".dustnail.d";
-    for (int nail : {5, 2, 4, 1}) rub(numbered(dust.c_str(), nail), 40);
+    for (int nail : {5, 2, 4, 1}) rub(numbered(dust, nail), 40);
     for (int nail : {5, 2, 4, 1}) {
-        EXPECT_EQ(frameOf(numbered(dust.c_str(), nail)), 30);
+        EXPECT_EQ(frameOf(numbered(dust, nail)), 30);
         EXPECT_EQ(field(numbered(twin().dustFlag, nail)), 1);
     }
-    rub(numbered(dust.c_str(), 3), 28);
+    rub(numbered(dust, 3), 28);
     EXPECT_EQ(field(numbered(twin().dustFlag, 3)), 0);
     EXPECT_EQ(frameOf("loadMc.ldM1"), 1);
-    rub(numbered(dust.c_str(), 3), 1);
+    rub(numbered(dust, 3), 1);
     int appearsBefore = appears();
-    rub(numbered(dust.c_str(), 3), 20);
-    rub(numbered(dust.c_str(), 1), 20);
+    rub(numbered(dust, 3), 20);
+    rub(numbered(dust, 1), 20);
     game.advanceMs(999);
     EXPECT_EQ(held(), 8);
     game.advanceMs(1);

@@ -34,7 +34,9 @@ void addSpans(rt::Symbol& s, std::vector<rt::ArtSpan> spans) {
 int spots(double share) { return int(std::lround(kMaxSpots * share)); }
 
 rt::Shape drop(rt::Point p) { return rt::decoration(rt::ellipse(p.x, p.y, 5, 7, kWater)); }
-rt::Shape bubble(rt::Point p) { return rt::decoration(rt::withOutline(rt::ellipse(p.x, p.y, 9, 9, kFoam), kFoamEdge, 1)); }
+rt::Shape bubble(rt::Point p) {
+    return rt::decoration(rt::withOutline(rt::ellipse(p.x, p.y, 9, 9, kFoam), kFoamEdge, 1));
+}
 rt::Shape blob(rt::Point p, rt::Color colour) { return rt::decoration(rt::ellipse(p.x, p.y, 12, 8, colour)); }
 
 }  // namespace
@@ -52,7 +54,8 @@ const std::array<ToolLook, 10> kToolLooks = {{
     {"Towel", {"Dry the %s", "once more"}, rt::rgb(0xffb74d)},
 }};
 
-std::vector<rt::ArtSpan> staged(int first, int last, int stages, const std::function<std::vector<rt::Shape>(double)>& draw) {
+std::vector<rt::ArtSpan> staged(int first, int last, int stages,
+                                const std::function<std::vector<rt::Shape>(double)>& draw) {
     std::vector<rt::ArtSpan> spans;
     int length = last - first + 1;
     for (int k = 0; k < stages; ++k) {
@@ -141,7 +144,8 @@ rt::Symbol dustClip(const std::string& name, double nailWidth) {
 rt::Symbol longNail(const std::string& name, double w, double h) {
     rt::Symbol s;
     s.name = name;
-    s.art.push_back({1, 1, {rt::decoration(rt::withOutline(rt::roundRect(-w / 2, -h, w, h + 6, w / 2, kLongNail), kSkinShade, 1))}});
+    rt::Shape nail = rt::withOutline(rt::roundRect(-w / 2, -h, w, h + 6, w / 2, kLongNail), kSkinShade, 1);
+    s.art.push_back({1, 1, {rt::decoration(nail)}});
     return s;
 }
 
@@ -194,7 +198,8 @@ void defineNails(rt::SymbolLibrary& symbols, const std::string& prefix, rt::Poin
         longNails.push_back(place("n" + n, longNailSymbol, nail.at));
         dust.push_back(place("d" + n, dustClasses[i], nail.at));
         // Round the middle of the long nail.
-        markers.push_back(place("cirS" + n, marker, {body.x + nail.at.x, body.y + nail.at.y - (longNailHeight - 6) / 2}));
+        rt::Point round{body.x + nail.at.x, body.y + nail.at.y - (longNailHeight - 6) / 2};
+        markers.push_back(place("cirS" + n, marker, round));
     }
     symbols.add(holder(prefix + "Nails", longNails));
     symbols.add(holder(prefix + "Dust", dust));
@@ -204,8 +209,9 @@ void defineNails(rt::SymbolLibrary& symbols, const std::string& prefix, rt::Poin
 rt::Symbol room(const std::string& name, rt::Color wall, rt::Color floor, const std::string& title) {
     rt::Symbol s;
     s.name = name;
-    s.art.push_back({1, 1, {rt::decoration(rt::rect(0, 0, 800, 480, wall)), rt::decoration(rt::rect(0, 390, 800, 90, floor)),
-                            rt::label(590, 70, 200, 40, title, 26, kDeepPink)}});
+    s.art.push_back({1, 1,
+                     {rt::decoration(rt::rect(0, 0, 800, 480, wall)), rt::decoration(rt::rect(0, 390, 800, 90, floor)),
+                      rt::label(590, 70, 200, 40, title, 26, kDeepPink)}});
     return s;
 }
 

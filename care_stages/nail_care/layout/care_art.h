@@ -40,7 +40,8 @@ extern const std::array<ToolLook, 10> kToolLooks;
 
 // Art spans from `first` to `last` in `stages` even steps; `draw` gets each step's progress,
 // from just above 0 to 1.
-std::vector<rt::ArtSpan> staged(int first, int last, int stages, const std::function<std::vector<rt::Shape>(double)>& draw);
+std::vector<rt::ArtSpan> staged(int first, int last, int stages,
+                                const std::function<std::vector<rt::Shape>(double)>& draw);
 // The clip's constant hit area: never drawn, never under the pointer, always in its bounds.
 rt::Shape hitArea(const Area& area);
 // `count` small shapes spread evenly over the area, each made by `make` at its centre.

@@ -40,7 +40,8 @@ std::vector<rt::Shape> footArt() {
     std::vector<rt::Shape> shapes = {rt::decoration(rt::ellipse(0, 25, 112, 122, art::kSkin)),
                                      rt::decoration(rt::ellipse(0, 110, 70, 30, art::kSkinShade))};
     for (const Toe& toe : kToes) {
-        shapes.push_back(rt::decoration(rt::ellipse(toe.centre.x, toe.centre.y, toe.radius, toe.radius * 1.2, art::kSkin)));
+        rt::Shape toeShape = rt::ellipse(toe.centre.x, toe.centre.y, toe.radius, toe.radius * 1.2, art::kSkin);
+        shapes.push_back(rt::decoration(toeShape));
         rt::Point nail = nailOf(toe);
         double w = toe.nailWidth * 0.8;
         shapes.push_back(rt::decoration(rt::roundRect(nail.x - w / 2, nail.y - 6, w, 16, w / 2, art::kShortNail)));
