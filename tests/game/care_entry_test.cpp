@@ -17,6 +17,11 @@ TEST_P(CareEntry, ArrivalOffersTheFirstToolAt1400Ms) {
         EXPECT_EQ(field(numbered(twin().dustFlag, nail)), 0);
     }
     EXPECT_TRUE(tweens.running(body, rt::Property::Alpha));
+    rt::Clip& panelButton = clip(std::string(twin().panel) + ".nextBtn1");
+    EXPECT_TRUE(panelButton.pressable);
+    EXPECT_FALSE(panelButton.childrenPointerEnabled);
+    for (rt::Clip* grows : {&panelButton, &clip(twin().menuButton)})
+        EXPECT_TRUE(grows->has(rt::EventType::RollOver, "itemOverFun")) << grows->name() << " grows on hover";
     if (twin().appears) {
         EXPECT_TRUE(clip("menubtn2").pressable);
     } else {

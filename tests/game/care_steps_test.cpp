@@ -183,8 +183,10 @@ TEST_P(CareExits, AToolCarriedOutByTheMenuWorksOnTheNextVisit) {
     pick(1);
     game.move(centre(twin().menuButton));
     EXPECT_FALSE(cursor().visible);
+    int clicksBefore = clicks();
     tap(twin().menuButton);
     EXPECT_EQ(main().label(), "selectPage");
+    EXPECT_EQ(clicks(), clicksBefore + 1) << "the LevelSelectScreen's click, not the stage's as well";
     expectNoStageHandlers();
     EXPECT_EQ(held(), 2);
     EXPECT_TRUE(dragging());
