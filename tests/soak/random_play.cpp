@@ -1,5 +1,6 @@
 #include "soak/random_play.h"
 
+#include <functional>
 #include <iterator>
 
 #include "runtime/headless/scripted_ads.h"
@@ -15,6 +16,8 @@ constexpr uint64_t kEventsPerGame = 25000;
 // The stage is drawn now and then, so that the renderer meets what the play has made.
 constexpr uint64_t kEventsPerDrawing = 5000;
 constexpr size_t kRecentActions = 24;
+// How long a clip that has come into view draws the aim.
+constexpr uint64_t kNewForEvents = 60;
 constexpr double kStageWidth = rt::Stage::kWidth, kStageHeight = rt::Stage::kHeight;
 
 // The trace lines of failures that the game's failure model never writes: a handler, timer or
@@ -39,16 +42,19 @@ struct Candidate {
 
 // Every visible clip under the root. Those a player can do something with weigh more, the
 // pressable ones most, unless something is being carried: then any clip may be where it goes.
-void collect(rt::Clip& clip, bool carrying, std::vector<Candidate>& out, int& total) {
+// What has just come into view weighs most of all, as a player's eye goes to it.
+void collect(rt::Clip& clip, bool carrying, const std::function<bool(const rt::Clip&)>& isNew,
+             std::vector<Candidate>& out, int& total) {
     for (const rt::ClipPtr& child : clip.children()) {
         if (!child->visible) continue;
         using rt::EventType;
         bool handled = child->hasAny(EventType::Press) || child->hasAny(EventType::Click) ||
                        child->hasAny(EventType::Release) || child->hasAny(EventType::RollOver);
         int weight = carrying ? 1 : child->pressable ? 16 : handled ? 4 : 1;
+        if (isNew(*child)) weight *= 8;
         out.push_back({child.get(), weight});
         total += weight;
-        collect(*child, carrying, out, total);
+        collect(*child, carrying, isNew, out, total);
     }
 }
 
@@ -146,7 +152,17 @@ std::optional<rt::Rect> RandomPlay::aimedArea() {
     std::vector<Candidate> candidates;
     int total = 0;
     bool carrying = game_->runtime.stage().dragged() != nullptr && below(2) == 0;
-    collect(game_->main().root(), carrying, candidates, total);
+    // A clip is new for a while after it was first found in view; the addresses are only compared.
+    const uint64_t now = played();
+    std::map<const rt::Clip*, uint64_t> seen;
+    auto isNew = [&](const rt::Clip& clip) {
+        auto known = firstSeen_.find(&clip);
+        uint64_t first = known == firstSeen_.end() ? now : known->second;
+        seen.emplace(&clip, first);
+        return now - first < kNewForEvents;
+    };
+    collect(game_->main().root(), carrying, isNew, candidates, total);
+    firstSeen_ = std::move(seen);
     if (total == 0) return std::nullopt;
     int pick = below(total);
     for (const Candidate& c : candidates) {
@@ -224,7 +240,7 @@ void RandomPlay::act() {
         for (int i = 0, n = 4 + below(40); i < n; ++i)
             pointer(Pointer::Move, {area->left + area->width() * (i % 2 == 0 ? 0.25 : 0.75), y});
     } else if (roll < 650) {
-        NamedKey k = below(3) == 0 ? NamedKey{below(300), rt::Key::None} : kKeys[below(4)];
+        NamedKey k = below(2) == 0 ? NamedKey{below(300), rt::Key::None} : kKeys[below(4)];
         runtime.stage().keyDown(k.code, k.key);
         note("key " + std::to_string(k.code));
     } else if (roll < 670) {

@@ -60,6 +60,8 @@ private:
     uint64_t gameStarted_ = 0;
     int games_ = 0;
     std::map<std::string, uint64_t> actionsPerScreen_;
+    // The clips in view at the last aim, with the event at which each was first found there.
+    std::map<const rt::Clip*, uint64_t> firstSeen_;
 
     mutable std::mutex mutex_;  // guards what the watchdog reads
     uint64_t played_ = 0;
