@@ -2,6 +2,7 @@
 
 #include "care_stages/nail_care/care_stage.h"
 #include "care_stages/polish_mixing/polish_mixing_stage.h"
+#include "design/foot/foot_design_studio.h"
 #include "design/hand/hand_design_studio.h"
 
 namespace app {
@@ -13,6 +14,7 @@ shell::LevelScreens makeLevelScreens(shell::MainClass& main) {
     screens.emplace("level2", std::make_unique<CareStage>(main, care_stages::nail_care::manicure()));
     screens.emplace("level3", std::make_unique<design::hand::HandDesignStudio>(main));
     screens.emplace("level4", std::make_unique<CareStage>(main, care_stages::nail_care::pedicure()));
+    screens.emplace("level5", std::make_unique<design::foot::FootDesignStudio>(main));
     return screens;
 }
 

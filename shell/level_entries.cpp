@@ -11,7 +11,8 @@ namespace {
 struct LevelCommon {
     const char* label;
     bool maskTransition;
-    bool showsToggles;  // the foot design shows the toggles again
+    bool closes;  // the foot design: its frame is the ClosingScreen's too, and it shows the
+                  // toggles again
 };
 constexpr std::array<LevelCommon, 5> kLevels = {{
     {"level1", false, false},
@@ -35,7 +36,8 @@ void MainClass::levelEntry(const std::string& label) {
     sounds.bg2soundChannel();
     if (auto it = screens_.find(label); it != screens_.end()) it->second->enter();
     armMoreGames(at("moregames3"), false);
-    if (common->showsToggles) {
+    if (common->closes) {
+        closing.arm();
         armMoreGames(at("moregames4"), true);
         at("moregames3").pressable = true;
         at("moregames3").childrenPointerEnabled = false;

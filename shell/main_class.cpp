@@ -61,6 +61,8 @@ void MainClass::defineLayout() {
     }
     defineStandInMixingCursor(symbols);
     defineStandInHeldItems(symbols);
+    defineStandInResultHand(symbols);
+    for (rt::ChildPlacement p : closingScreenPlacements()) root.children.push_back(std::move(p));
     for (rt::ChildPlacement p : sharedPlacements()) root.children.push_back(std::move(p));
     defineAdvertLayout(*this, symbols, runtime.scripts(), root.children);
     symbols.add(std::move(root));

@@ -8,6 +8,7 @@
 
 #include "runtime/runtime.h"
 #include "shell/adverts.h"
+#include "shell/closing_screen.h"
 #include "shell/data.h"
 #include "shell/design_record.h"
 #include "shell/device_keys.h"
@@ -36,6 +37,7 @@ public:
     Hover hover{*this};
     DeviceKeys keys{*this};
     Adverts adverts{*this};
+    ClosingScreen closing{*this};
     FieldTable fields;
 
     // UnlockFlags, read by the LevelSelectScreen.

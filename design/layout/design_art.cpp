@@ -30,6 +30,14 @@ constexpr std::array<Named, 6> kBands = {{{"Pink", rt::rgb(0xf48fb1)},
                                           {"Sky", rt::rgb(0x81d4fa)},
                                           {"Coral", rt::rgb(0xff8a65)}}};
 
+// Charms: a faceted stone in five colours, then a pearl.
+constexpr std::array<Named, 6> kCharms = {{{"Crystal", rt::rgb(0xb3e5fc)},
+                                         {"Ruby", rt::rgb(0xe53935)},
+                                         {"Rose", rt::rgb(0xf06292)},
+                                         {"Emerald", rt::rgb(0x43a047)},
+                                         {"Amethyst", rt::rgb(0x9575cd)},
+                                         {"Pearl", rt::rgb(0xfff8e1)}}};
+
 rt::Shape star(double cx, double cy, double r, rt::Color fill) {
     std::vector<rt::Point> points;
     for (int i = 0; i < 10; ++i) {
@@ -124,6 +132,18 @@ std::vector<rt::Shape> band(int kind, double cx, double cy, double s) {
             rt::ellipse(cx, cy, 4 * s, 4 * s, kWhite)};
 }
 
+std::vector<rt::Shape> charm(int kind, double cx, double cy, double r) {
+    rt::Color c = kCharms[size_t(kind - 1)].colour;
+    if (kind == 6)
+        return {rt::withOutline(rt::ellipse(cx, cy, r * 0.7, r * 0.7, c), rt::rgb(0xbcaaa4), 1),
+                rt::ellipse(cx - r * 0.25, cy - r * 0.25, r * 0.2, r * 0.2, kWhite)};
+    return {rt::withOutline(rt::polygon({{cx - r, cy - r * 0.3}, {cx - r * 0.5, cy - r * 0.8}, {cx + r * 0.5, cy - r * 0.8},
+                                         {cx + r, cy - r * 0.3}, {cx, cy + r}},
+                                        c),
+                            kWhite, 1),
+            rt::polygon({{cx - r * 0.4, cy - r * 0.55}, {cx, cy - r * 0.55}, {cx - r * 0.2, cy - r * 0.15}}, kWhite)};
+}
+
 }  // namespace
 
 std::vector<rt::Shape> itemIcon(Look look, int kind, double cx, double cy, double scale) {
@@ -137,6 +157,7 @@ std::vector<rt::Shape> itemIcon(Look look, int kind, double cx, double cy, doubl
         }
         case Look::Ring: return ring(kind, cx, cy, scale);
         case Look::Band: return band(kind, cx, cy, scale);
+        case Look::Charm: return charm(kind, cx, cy, 16 * scale);
     }
     return {};
 }
@@ -160,6 +181,11 @@ std::vector<rt::Shape> onNail(Look look, int kind, const rt::Rect& nail) {
         }
         case Look::Ring: return ring(kind, c.x, c.y, r / 16);
         case Look::Band: return band(kind, c.x, c.y, r / 16);
+        case Look::Charm: {
+            std::vector<rt::Shape> art = charm(kind, c.x, c.y - r * 0.45, r * 0.5);
+            for (rt::Shape& shape : art) shape = rt::decoration(shape);
+            return art;
+        }
     }
     return {};
 }
@@ -180,6 +206,7 @@ std::string itemName(Look look, int kind) {
         case Look::NailDecor: return kDecorNames[i];
         case Look::Ring: return kRings[i].name;
         case Look::Band: return kBands[i].name;
+        case Look::Charm: return kCharms[i].name;
     }
     return {};
 }

@@ -11,7 +11,7 @@
 // same on its ItemButton, on the DragCursor and on the nail.
 namespace design::art {
 
-enum class Look { Polish, Sticker, NailDecor, Ring, Band };
+enum class Look { Polish, Sticker, NailDecor, Ring, Band, Charm };
 
 struct Named {
     const char* name;

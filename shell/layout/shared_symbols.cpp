@@ -124,6 +124,7 @@ void defineShellSymbols(rt::SymbolLibrary& symbols) {
     defineMenuSymbols(symbols);
     defineSharedSymbols(symbols);
     defineCursorSymbols(symbols);
+    defineClosingSymbols(symbols);
 }
 
 std::vector<rt::ChildPlacement> sharedPlacements() {
@@ -132,7 +133,8 @@ std::vector<rt::ChildPlacement> sharedPlacements() {
         p.last = 8;
         return p;
     };
-    rt::ChildPlacement moregames4 = place("moregames4", "MoreGamesButton", -1000, 440);
+    // The foot design's own MoreGamesButton, under its MenuButton; the ClosingScreen slides it away.
+    rt::ChildPlacement moregames4 = place("moregames4", "MoreGamesButton", 38, 96);
     moregames4.first = moregames4.last = 8;
     rt::ChildPlacement mask = shared(place("maskAnim", "MaskTransition"));
     mask.pointerTransparent = true;

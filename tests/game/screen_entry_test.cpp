@@ -83,28 +83,32 @@ TEST_F(ScreenEntryTest, MovingToTheFrameAlreadyShownRunsNoEntry) {
     }
 }
 
-// The replay leaves the foot screen for the TitleScreen; the level screens are reached here by
-// label, as their own parts do not matter to what the TitleScreen resets.
+// The replay leaves the ClosingScreen for the TitleScreen; the foot screen is reached here by
+// label, as the screens before it do not matter to what the TitleScreen resets.
 TEST_F(ScreenEntryTest, AReplayStartsTheTitleMusicAloneAndLocksTheIconsAgain) {
     toSelect();
     main().selectNo1 = 1;
     main().selectNo2 = 1;
     main().gotoScreen("level5");
     ASSERT_EQ(game.sound.music(), "bg21");
+    tap("nextBtn1");
+    game.advanceMs(2100);  // the ClosingScreen has slid in
     game.move({400, 300});
-    game.move(centre("moregames3"));
-    ASSERT_EQ(main().hover.overMc(), &clip("moregames3"));
+    game.move(centre("replayBut"));
+    std::shared_ptr<rt::Clip> replay = clip("replayBut").shared_from_this();
+    ASSERT_EQ(main().hover.overMc(), replay.get());
     rt::SoundRecorder::Channel level = 0;
     for (const auto& e : game.sound.events())
         if (e.kind == rt::SoundRecorder::Event::Kind::Start && e.name == "bg21") level = e.channel;
 
-    main().gotoScreen("startpage");
+    tap("replayBut");
+    EXPECT_EQ(main().label(), "startpage");
     EXPECT_EQ(game.sound.music(), "bg1");
     EXPECT_EQ(game.sound.volume(level), 0) << "the level music has stopped";
     EXPECT_TRUE(togglesShown()) << "the foot screen left them shown";
     EXPECT_EQ(main().hover.overMc(), nullptr);
     game.move({400, 300});
-    EXPECT_DOUBLE_EQ(clip("moregames3").scaleX, 1.05) << "the cleared slot takes nothing off";
+    EXPECT_DOUBLE_EQ(replay->scaleX, 1.05) << "the cleared slot takes nothing off";
 
     int before = clicks();
     tap("play_btn");

@@ -5,6 +5,7 @@
 #include "design/hand/layout/hand_layout.h"
 #include "design/layout/design_art.h"
 #include "shell/layout/button_art.h"
+#include "shell/layout/shell_layout.h"
 
 namespace design::hand {
 
@@ -128,7 +129,7 @@ void defineFigureSymbols(rt::SymbolLibrary& symbols) {
     symbols.add(figureClipSymbol("HandRing", Look::Ring, kRingAt, 1.3, 64, 56));
     symbols.add(figureClipSymbol("HandBand", Look::Band, kBandAt, 3, 150, 60));
     symbols.add(figure("DesignHand", false));
-    symbols.add(figure(kResultHandSymbol, true));
+    symbols.add(figure(shell::kResultHandSymbol, true));
 }
 
 }  // namespace design::hand

@@ -10,9 +10,6 @@ namespace design::hand {
 
 // The ResultHand's script: DesignReplay on its frame 1.
 inline constexpr const char* kDesignReplayScript = "DesignReplay";
-// The ResultHand `pank_mc`: the hand with the screen hand's fifteen child names, drawn around
-// its origin like the screen's hand.
-inline constexpr const char* kResultHandSymbol = "ResultHand";
 
 // Where the screen's hand stands and, in its own coordinates, its five nails.
 inline constexpr rt::Point kHandAt{280, 290};

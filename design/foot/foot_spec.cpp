@@ -1,0 +1,42 @@
+#include "design/foot/foot_spec.h"
+
+#include "design/foot/foot_families.h"
+#include "design/foot/layout/foot_geometry.h"
+
+namespace design::foot {
+
+namespace {
+
+namespace g = geometry;
+
+// Red on toe nails 3 and 4, sticker 2 on nail 5 and sticker 4 on nail 2 make no sound; red,
+// green, light green and violet test nail 5 even when nail 4 passed.
+constexpr RuleChange kChanges[] = {
+    {12, 3, RuleChange::Silent},       {12, 4, RuleChange::Silent},       {19, 5, RuleChange::Silent},
+    {21, 2, RuleChange::Silent},       {12, 5, RuleChange::SeparateTest}, {13, 5, RuleChange::SeparateTest},
+    {16, 5, RuleChange::SeparateTest}, {17, 5, RuleChange::SeparateTest},
+};
+
+// Over these the held item gives way to the system pointer, tested in this order.
+constexpr const char* kGuardAreas[] = {"snd_mc", "snd_mc1", "panel1.closebtn", "panel1.refreshbtn", "nextBtn1"};
+
+constexpr Link S = Link::Separate;
+
+}  // namespace
+
+const StudioSpec& footStudioSpec() {
+    static const StudioSpec spec{
+        kScreen,
+        kFoot,
+        kFootFamilies,
+        {"panel", "panel1", g::kCategoryTrayIn, g::kItemTrayIn, g::kTrayOutX, {"arrss1", "arrss2"}, g::kStripStartY,
+         g::kStripEndY, {"panelss1", "closefun1", "downn1"}, "down", false},
+        {"upfunnn", false, {S, S, S, S, Link::Else}, kChanges},
+        "mmove_Fun",
+        kGuardAreas,
+        true,
+    };
+    return spec;
+}
+
+}  // namespace design::foot

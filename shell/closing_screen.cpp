@@ -1,0 +1,55 @@
+#include "shell/closing_screen.h"
+
+#include <optional>
+#include <vector>
+
+#include "shell/main_class.h"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kFootScreen = "level5";
+constexpr double kSlideSeconds = 1;
+constexpr double kOffStageLeft = -1000;
+
+// Where each clip of the ClosingScreen comes to rest.
+struct Slide {
+    const char* clip;
+    double x;
+    std::optional<double> y;  // nullopt: y stays
+};
+constexpr Slide kSlides[] = {
+    {"moregames4", kOffStageLeft, std::nullopt},
+    {"menubtn5", kOffStageLeft, std::nullopt},
+    {"moregames3", 50.85, 263.1},
+    {"replayBut", 723.85, 426.1},
+    {"pank_mc", 618.1, 230.75},
+};
+
+}  // namespace
+
+void ClosingScreen::arm() {
+    rt::Clip& replay = main_.at("replayBut");
+    replay.pressable = true;
+    main_.hover.arm(replay);
+    main_.listen(replay, rt::EventType::Click, "playbutbtn3", [this](rt::Event& e) { playbutbtn3(e); });
+}
+
+void ClosingScreen::ends() {
+    main_.sounds.appearsound();
+    if (!main_.stageGuard(kFootScreen)) return;
+    main_.at("rate").visible = true;
+    for (const Slide& slide : kSlides) {
+        std::vector<rt::TweenManager::Target> targets{{rt::Property::X, slide.x}};
+        if (slide.y) targets.push_back({rt::Property::Y, *slide.y});
+        main_.runtime.tweens().slide(main_.at(slide.clip), std::move(targets), kSlideSeconds);
+    }
+}
+
+void ClosingScreen::playbutbtn3(rt::Event&) {
+    main_.runtime.stage().off(rt::EventType::Move, "mmove_Fun");
+    main_.gotoScreen("startpage");
+}
+
+}  // namespace shell

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/event.h"
+
+namespace shell {
+
+class MainClass;
+
+// The ClosingScreen: not a frame of its own but the foot design's frame after its Next. The
+// RateButton shows, the replay button and the ResultHand slide in, the foot's MoreGamesButton
+// and MenuButton slide away; the replay button starts a new game at the TitleScreen.
+class ClosingScreen {
+public:
+    explicit ClosingScreen(MainClass& main) : main_(main) {}
+
+    // Its part of the foot screen's ScreenEntry: the replay button takes clicks from then on.
+    void arm();
+    // The ClosingScreen step, run by the foot design's Next. The sound plays wherever the game
+    // is; the rest only while the root shows the foot's frame, whose clips it moves.
+    void ends();
+    // The replay button's click: the foot's cursor guard goes, a new game starts.
+    void playbutbtn3(rt::Event& e);
+
+private:
+    MainClass& main_;
+};
+
+}  // namespace shell
