@@ -1,0 +1,94 @@
+#pragma once
+
+// What the frame benchmarks share: SDL's software renderer at the stage's size, onto a surface in
+// the format a desktop window's surface has; the real game headless, drawn once so that its texts
+// are made; the empty clear-and-present that every frame is measured against; and a reporter
+// that prints each full frame's time over the empty frame's.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/headless_game.h"
+#include "runtime/sdl/renderer.h"
+
+namespace bench {
+
+struct SoftwareTarget {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~SoftwareTarget() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+// The game after its intro, on the TitleScreen; a benchmark plays on from there.
+struct DrawnGame {
+    SoftwareTarget target;
+    app::HeadlessGame game;
+    std::unique_ptr<rt::Renderer> renderer;
+    rt::Letterbox view = rt::Letterbox::fit(800, 480);
+
+    DrawnGame() {
+        game.launch();
+        for (int i = 0; i < 87; ++i) game.scheduler.advanceToNextTick();
+        renderer = std::make_unique<rt::Renderer>(target.renderer, game.trace);
+        draw();
+    }
+    bool draw() { return renderer->render(game.runtime.stage(), view); }
+    // One tick and every pixel drawn, as when the picture changes.
+    bool fullFrame() {
+        game.runtime.tick();
+        renderer->invalidate();
+        if (!draw()) return false;
+        SDL_RenderPresent(target.renderer);
+        return true;
+    }
+};
+
+inline void EmptyFrame(benchmark::State& state) {
+    SoftwareTarget target;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(target.renderer, 255, 255, 255, 255);
+        SDL_RenderClear(target.renderer);
+        SDL_RenderPresent(target.renderer);
+    }
+}
+
+// Keeps each benchmark's time per iteration so that the ratio can be printed at the end. With
+// repetitions the median, which is reported after the runs it sums up, takes the runs' place.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+// Runs the registered benchmarks and prints, for each named full frame, its time over the empty
+// frame's against the goal of at most 3.
+inline int runFrameBenchmarks(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& frames) {
+    SDL_Init(0);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    double empty = reporter.times["EmptyFrame"];
+    for (const auto& [benchmarkName, words] : frames) {
+        double frame = reporter.times[benchmarkName];
+        if (empty > 0 && frame > 0)
+            std::printf("%s / empty frame = %.2f (goal: at most 3)\n", words.c_str(), frame / empty);
+    }
+    benchmark::Shutdown();
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace bench
