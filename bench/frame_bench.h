@@ -73,19 +73,30 @@ public:
     std::map<std::string, double> times;
 };
 
-// Runs the registered benchmarks and prints, for each named full frame, its time over the empty
-// frame's against the goal of at most 3.
+// Runs the registered benchmarks, five times each unless the command line says otherwise, and
+// prints, for each named full frame, the median of its times over the empty frame's, then the
+// worst of them, against the goal of at most 3.
 inline int runFrameBenchmarks(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& frames) {
     SDL_Init(0);
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    args.insert(args.begin() + 1, repetitions.data());
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double empty = reporter.times["EmptyFrame"];
+    double empty = reporter.times["EmptyFrame"], worst = 0;
+    std::string worstFrame;
     for (const auto& [benchmarkName, words] : frames) {
         double frame = reporter.times[benchmarkName];
-        if (empty > 0 && frame > 0)
-            std::printf("%s / empty frame = %.2f (goal: at most 3)\n", words.c_str(), frame / empty);
+        if (empty <= 0 || frame <= 0) continue;
+        std::printf("%-40s / empty frame = %.2f (goal: at most 3)\n", words.c_str(), frame / empty);
+        if (frame / empty > worst) {
+            worst = frame / empty;
+            worstFrame = words;
+        }
     }
+    if (worst > 0) std::printf("worst: %s, %.2f\n", worstFrame.c_str(), worst);
     benchmark::Shutdown();
     SDL_Quit();
     return 0;

@@ -1,0 +1,205 @@
+// Every screen in its busiest state: one tick plus a full redraw, each against an empty
+// clear-and-present in the same run. The goal: at most 3 times the empty frame for each.
+// Each screen is reached as a player reaches it, by the moves of its table; the design studios
+// then show an item of every family on every nail, more than a player's few moves would.
+// A last benchmark times the frame the still title screen usually costs: a tick and a render
+// that finds nothing changed.
+#include <span>
+#include <string>
+
+#include "bench/frame_bench.h"
+#include "design/foot/foot_families.h"
+#include "design/hand/hand_families.h"
+
+namespace {
+
+// One move of the player: a click, a press, a release, pointer moves back and forth over a clip
+// (`count` of them) or a wait (`count` milliseconds).
+struct Move {
+    enum Kind { Click, Press, Release, Rub, Wait } kind;
+    const char* path = "";
+    int count = 0;
+};
+using enum Move::Kind;
+
+constexpr Move kToSelect[] = {{Click, "play_btn"}, {Wait, "", 1100}};
+
+constexpr Move kMoreGamesOpen[] = {{Click, "moregames3"}, {Wait, "", 600}};
+
+// The mixing stage up to its sixth colour, the machine running with five bottles on the shelf.
+constexpr Move kMixingRunning[] = {
+    {Click, "iconMc1"},        {Wait, "", 1400},           {Click, "txtPanel.nextBut"}, {Wait, "", 1000},
+    {Click, "arrowMc.hit2"},   {Wait, "", 1500},           {Press, "iconS"},            {Release, "arrowMc.hit1"},
+    {Wait, "", 1500},          {Press, "iconS"},           {Release, "arrowMc.hit1"},   {Wait, "", 3400},
+    {Press, "iconS"},          {Release, "arrowMc.hit1"},  {Wait, "", 7400},            {Click, "arrowMc.hit4"},
+    {Wait, "", 500},           {Press, "arrowMc.hit5"},    {Wait, "", 1100},            {Release, "arrowMc.hit6"},
+    {Wait, "", 1700},          {Press, "iconS"},           {Release, "arrowMc.hit6"},   {Wait, "", 3600},
+    {Press, "iconS"},          {Release, "arrowMc.hit6"},  {Wait, "", 6200},            {Click, "arrowMc.hit7"},
+    {Wait, "", 500},           {Click, "roundSc.Mc1"},     {Wait, "", 2500},            {Press, "arrowMc.hit8"},
+    {Release, "panelSc.polish1"}, {Wait, "", 500},         {Click, "arrowMc.hit9"},     {Wait, "", 600},
+    {Click, "roundSc.Mc2"},    {Wait, "", 1700},           {Press, "arrowMc.hit10"},    {Release, "panelSc.polish2"},
+    {Wait, "", 500},           {Click, "arrowMc.hit11"},   {Wait, "", 600},             {Click, "roundSc.Mc3"},
+    {Wait, "", 1700},          {Press, "arrowMc.hit12"},   {Release, "panelSc.polish3"}, {Wait, "", 500},
+    {Click, "arrowMc.hit13"},  {Wait, "", 600},            {Click, "roundSc.Mc4"},      {Wait, "", 1700},
+    {Press, "arrowMc.hit14"},  {Release, "panelSc.polish4"}, {Wait, "", 500},           {Click, "arrowMc.hit15"},
+    {Wait, "", 600},           {Click, "roundSc.Mc5"},     {Wait, "", 1700},            {Press, "arrowMc.hit16"},
+    {Release, "panelSc.polish5"}, {Wait, "", 500},         {Click, "arrowMc.hit17"},    {Wait, "", 300},
+};
+
+// The first tool taken and rubbed half way over the hand or the foot.
+constexpr Move kManicureRub[] = {{Click, "iconMc2"}, {Wait, "", 2600}, {Click, "IconMc"}, {Wait, "", 1000},
+                                 {Rub, "handMc.drop_mc", 120}};
+constexpr Move kPedicureRub[] = {{Click, "iconMc3"}, {Wait, "", 2600},
+                                 {Click, "IconMc"},  {Wait, "", 1000},
+                                 {Rub, "leg_mc.waterdrop_mc.drop1_mc", 120}};
+
+// The polish page of the studio's CategoryTray open, its ItemTray in.
+constexpr Move kPolishTrayIn[] = {{Wait, "", 1100}, {Click, "panel.Mdd1.p1"}, {Wait, "", 2100}};
+constexpr Move kClosingSlides[] = {{Click, "nextBtn1"}, {Wait, "", 1500}};
+
+struct Screen : bench::DrawnGame {
+    rt::Point centre(const char* path) { return game.main().at(path).bounds().centre(); }
+    void play(std::span<const Move> moves) {
+        for (const Move& m : moves) {
+            switch (m.kind) {
+                case Click: game.click(centre(m.path)); break;
+                case Press: game.press(centre(m.path)); break;
+                case Release: game.release(centre(m.path)); break;
+                case Wait: game.advanceMs(m.count); break;
+                case Rub: {
+                    rt::Rect area = game.main().at(m.path).bounds();
+                    for (int i = 0; i < m.count; ++i)
+                        game.move({area.left + area.width() * (i % 2 == 0 ? 0.25 : 0.75), area.centre().y});
+                    break;
+                }
+            }
+        }
+    }
+    // On the studio under `figure`, kind n of every family on nail n; of a family shown by one
+    // clip of the figure, the last kind.
+    void decorate(const std::string& figure, std::span<const design::ItemFamily> families) {
+        for (const design::ItemFamily& family : families) {
+            if (*family.familyClip) game.main().at(figure + family.familyClip).gotoAndStop(design::kInUse);
+            if (family.shows == design::Shows::AsFigureClip) {
+                game.main().at(figure + family.kindClip(design::kKinds)).gotoAndStop(design::kKinds + 1);
+                continue;
+            }
+            for (int nail = 1; nail <= design::kNails; ++nail) {
+                rt::Clip& kindClip = game.main().at(figure + family.kindClip(nail));
+                kindClip.gotoAndStop(design::kInUse);
+                kindClip.child(family.layer(nail, nail)).visible = true;
+            }
+        }
+    }
+    // The frame is drawn once more so that the texts of the state reached are made.
+    void timeFullFrames(benchmark::State& state, bool reached) {
+        draw();
+        if (!reached) {
+            state.SkipWithError("the screen's state was not reached");
+            return;
+        }
+        for (auto _ : state)
+            if (!fullFrame()) {
+                state.SkipWithError("the frame was not drawn");
+                break;
+            }
+    }
+    bool on(const char* label) { return game.main().label() == label; }
+};
+
+void TitleScreenFrame(benchmark::State& state) {
+    Screen s;
+    s.timeFullFrames(state, s.on("startpage"));
+}
+BENCHMARK(TitleScreenFrame);
+
+void MoreGamesPanelFrame(benchmark::State& state) {
+    Screen s;
+    s.play(kToSelect);
+    s.play(kMoreGamesOpen);
+    s.timeFullFrames(state, s.on("selectPage") && s.game.main().at("ad_mc2").shown());
+}
+BENCHMARK(MoreGamesPanelFrame);
+
+void MixingStageFrame(benchmark::State& state) {
+    Screen s;
+    s.play(kToSelect);
+    s.play(kMixingRunning);
+    s.timeFullFrames(state, s.on("level1"));
+}
+BENCHMARK(MixingStageFrame);
+
+void ManicureFrame(benchmark::State& state) {
+    Screen s;
+    s.game.main().selectNo1 = 1;
+    s.play(kToSelect);
+    s.play(kManicureRub);
+    s.timeFullFrames(state, s.on("level2") && s.game.runtime.stage().dragged() != nullptr);
+}
+BENCHMARK(ManicureFrame);
+
+void PedicureFrame(benchmark::State& state) {
+    Screen s;
+    s.game.main().selectNo1 = 1;
+    s.game.main().selectNo2 = 1;
+    s.play(kToSelect);
+    s.play(kPedicureRub);
+    s.timeFullFrames(state, s.on("level4") && s.game.runtime.stage().dragged() != nullptr);
+}
+BENCHMARK(PedicureFrame);
+
+void HandStudioFrame(benchmark::State& state) {
+    Screen s;
+    s.game.main().gotoScreen("level3");
+    s.play(kPolishTrayIn);
+    s.decorate("bg2.handsmc.", design::hand::kHandFamilies);
+    s.timeFullFrames(state, s.on("level3"));
+}
+BENCHMARK(HandStudioFrame);
+
+void FootStudioFrame(benchmark::State& state) {
+    Screen s;
+    s.game.main().gotoScreen("level5");
+    s.play(kPolishTrayIn);
+    s.decorate("bg3.leg1_mc.", design::foot::kFootFamilies);
+    s.timeFullFrames(state, s.on("level5"));
+}
+BENCHMARK(FootStudioFrame);
+
+// Half way through the ClosingScreen's slides; the clock stands, so every tick samples them.
+void ClosingScreenFrame(benchmark::State& state) {
+    Screen s;
+    s.game.main().gotoScreen("level5");
+    s.play(kPolishTrayIn);
+    s.decorate("bg3.leg1_mc.", design::foot::kFootFamilies);
+    s.play(kClosingSlides);
+    s.timeFullFrames(state, s.game.main().at("rate").visible);
+}
+BENCHMARK(ClosingScreenFrame);
+
+void TitleScreenUnchangedFrame(benchmark::State& state) {
+    Screen title;
+    for (auto _ : state) {
+        title.game.runtime.tick();
+        if (title.draw()) SDL_RenderPresent(title.target.renderer);
+    }
+    if (!title.on("startpage")) state.SkipWithError("the title screen was not reached");
+}
+BENCHMARK(TitleScreenUnchangedFrame);
+
+using bench::EmptyFrame;
+BENCHMARK(EmptyFrame);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::runFrameBenchmarks(argc, argv,
+                                     {{"TitleScreenFrame", "title"},
+                                      {"MoreGamesPanelFrame", "level select, More games open"},
+                                      {"MixingStageFrame", "mixing stage, machine running"},
+                                      {"ManicureFrame", "manicure, mid-rub"},
+                                      {"PedicureFrame", "pedicure, mid-rub"},
+                                      {"HandStudioFrame", "hand studio, every family shown"},
+                                      {"FootStudioFrame", "foot studio, every family shown"},
+                                      {"ClosingScreenFrame", "closing screen, slides running"}});
+}
