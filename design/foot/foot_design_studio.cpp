@@ -2,7 +2,7 @@
 
 #include "design/clip_scripts.h"
 #include "design/foot/foot_families.h"
-#include "design/foot/foot_spec.h"
+#include "design/foot/foot_studio.h"
 #include "design/foot/layout/foot_geometry.h"
 #include "design/foot/layout/foot_layout.h"
 
@@ -19,7 +19,7 @@ constexpr int kClosingDelayMs = 1000;
 
 }  // namespace
 
-FootDesignStudio::FootDesignStudio(shell::MainClass& main) : main_(main), studio_(main, footStudioSpec()) {}
+FootDesignStudio::FootDesignStudio(shell::MainClass& main) : main_(main), studio_(main, footStudio()) {}
 
 void FootDesignStudio::defineSymbols(rt::SymbolLibrary& symbols) { defineFootSymbols(symbols); }
 

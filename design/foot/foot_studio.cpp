@@ -1,4 +1,4 @@
-#include "design/foot/foot_spec.h"
+#include "design/foot/foot_studio.h"
 
 #include "design/foot/foot_families.h"
 #include "design/foot/layout/foot_geometry.h"
@@ -24,7 +24,7 @@ constexpr Link S = Link::Separate;
 
 }  // namespace
 
-const StudioSpec& footStudioSpec() {
+const StudioSpec& footStudio() {
     static const StudioSpec spec{
         kScreen,
         kFoot,
