@@ -64,6 +64,25 @@ TEST_F(FootExitTest, APickDuringTheSlideOutAfterNextStillDrops) {
     EXPECT_EQ(marker(), 6);
 }
 
+// Registered again that way, the DropTable outlives the replay; on the TitleScreen it finds no
+// foot and says nothing.
+TEST_F(FootExitTest, ADropTableLeftRegisteredDoesNothingOffTheFootScreen) {
+    open(4);
+    tap("nextBtn1");
+    game.advanceMs(200);
+    pick(4, 3);
+    game.advanceMs(2000);
+    tap("replayBut");
+    ASSERT_EQ(main().label(), "startpage");
+    ASSERT_TRUE(stageHas(rt::EventType::Release, "upfunnn"));
+    size_t lines = game.trace.lines().size();
+    int appears0 = appears();
+    game.release({400, 240});
+    EXPECT_EQ(game.trace.lines().size(), lines);
+    EXPECT_EQ(appears(), appears0);
+    EXPECT_EQ(cursor().currentFrame(), 32) << "the ring is still held";
+}
+
 TEST_F(FootExitTest, TheMenuButtonLeavesAtOnceKeepingWhatIsHeld) {
     open(6);
     pick(6, 3);
