@@ -3,14 +3,14 @@
 namespace design {
 
 const RuleChange* Studio::change(int cursorFrame, int nail, RuleChange::Kind kind) const {
-    for (const RuleChange& c : spec_.drops.changes)
+    for (const RuleChange& c : tables_.drops.changes)
         if (c.cursorFrame == cursorFrame && c.nail == nail && c.kind == kind) return &c;
     return nullptr;
 }
 
 // The rules stand in CursorFrame order: the families in tray order, the kinds in kind order.
 void Studio::buildRules() {
-    for (const ItemFamily& family : spec_.families) {
+    for (const ItemFamily& family : tables_.families) {
         if (family.shows == Shows::OnNails)
             addNailRules(family);
         else
@@ -26,7 +26,7 @@ void Studio::addNailRules(const ItemFamily& family) {
             rule.cursorFrame = frame;
             rule.target = inFigure("nail" + std::to_string(nail));
             rule.link = change(frame, nail, RuleChange::SeparateTest) ? Link::Separate
-                                                                      : spec_.drops.nailLinks[size_t(nail - 1)];
+                                                                      : tables_.drops.nailLinks[size_t(nail - 1)];
             rule.sound = !change(frame, nail, RuleChange::Silent);
             rule.releasesItem = family.releasesItem;
             if (*family.familyClip) rule.familyClip = inFigure(family.familyClip);
@@ -87,10 +87,10 @@ void Studio::apply(const DropRule& rule) {
 
 // The ItemTray is looked up before anything changes: off the screen the DropTable does nothing.
 void Studio::drop() {
-    rt::Clip* itemTray = main_.root().find(spec_.trays.itemTray);
+    rt::Clip* itemTray = main_.root().find(tables_.trays.itemTray);
     if (!itemTray) return;
     rt::Clip& cursor = clip("dragMc");
-    if (spec_.drops.releaseOverItemFirst) releaseOverItem(*itemTray, cursor);
+    if (tables_.drops.releaseOverItemFirst) releaseOverItem(*itemTray, cursor);
     bool previousTested = false, previousPassed = false;
     for (const DropRule& rule : rules_) {
         bool tested = rule.link == Link::Separate || (previousTested && !previousPassed);
@@ -99,19 +99,19 @@ void Studio::drop() {
         previousTested = tested;
         previousPassed = passed;
     }
-    if (!spec_.drops.releaseOverItemFirst) releaseOverItem(*itemTray, cursor);
+    if (!tables_.drops.releaseOverItemFirst) releaseOverItem(*itemTray, cursor);
 }
 
 // On the polish page, a release over polish ItemButton k makes the DragCursor hold colour k;
 // the tests are not chained, so the highest k overlapped wins. Polish is the first family.
 void Studio::releaseOverItem(rt::Clip& itemTray, rt::Clip& cursor) {
     if (itemTray.currentFrame() != 1) return;
-    const ItemFamily& polish = spec_.families.front();
+    const ItemFamily& polish = tables_.families.front();
     const rt::Clip& hotSpot = cursor.child("hitMc");
     for (int kind = 1; kind <= kKinds; ++kind)
         if (rt::overlaps(hotSpot, itemTray.at("Mdd1." + polish.button(kind)))) cursor.gotoAndStop(polish.cursorFrame(kind));
 }
 
-void Studio::removeDropTable() { main_.runtime.stage().off(rt::EventType::Release, spec_.drops.handler); }
+void Studio::removeDropTable() { main_.runtime.stage().off(rt::EventType::Release, tables_.drops.handler); }
 
 }  // namespace design

@@ -21,7 +21,7 @@ struct TrayOperations {
 
 // The CategoryTray with its CategoryStrip `Mdd1` (CategoryButtons `p1` up) and two TrayArrows,
 // and the ItemTray with its `Mdd1`, refresh and close buttons.
-struct TraySpec {
+struct TrayLayout {
     const char* categoryTray;
     const char* itemTray;
     rt::Point categoryIn;
@@ -50,7 +50,7 @@ struct RuleChange {
     int markedNail = 0;  // MarksNail: the NailMarker marks this nail
 };
 
-struct DropSpec {
+struct DropChain {
     const char* handler;  // the stage release handler's name
     // ReleaseOverItem before the DropRules, or after them.
     bool releaseOverItemFirst;
@@ -60,12 +60,12 @@ struct DropSpec {
 };
 
 // What one design screen is made of; the screens differ by these tables, not by code.
-struct StudioSpec {
+struct StudioTables {
     const char* screen;  // its root label
     const char* figure;  // the hand or foot clip, from the root
     Families families;
-    TraySpec trays;
-    DropSpec drops;
+    TrayLayout trays;
+    DropChain drops;
     const char* cursorGuard;                 // the stage pointer-move handler's name
     std::span<const char* const> guardAreas;  // in the order tested
     // The slides' completions act only while the root shows the screen.
@@ -94,7 +94,7 @@ struct DropRule {
 // cursor guard. Every operation reaches its clips by name when it runs.
 class Studio {
 public:
-    Studio(shell::MainClass& main, const StudioSpec& spec);
+    Studio(shell::MainClass& main, const StudioTables& tables);
 
     // Trays.
     void slideCategoryTrayIn(bool armWhenIn);
@@ -105,7 +105,7 @@ public:
     void close();
     void closed();
     void stagePress(rt::Event& e);
-    // Registers, or removes, the handlers under the names the StudioSpec gives: the close button's
+    // Registers, or removes, the handlers under the names the StudioTables gives: the close button's
     // press, the stage press handler, the CursorButtonGuard.
     void listenClose();
     void listenStagePress();
@@ -128,8 +128,8 @@ public:
     void cursorGuard();
 
     rt::Clip& clip(const std::string& path) const { return main_.at(path); }
-    std::string inFigure(const std::string& name) const { return std::string(spec_.figure) + "." + name; }
-    std::string inItemTray(const std::string& name) const { return std::string(spec_.trays.itemTray) + "." + name; }
+    std::string inFigure(const std::string& name) const { return std::string(tables_.figure) + "." + name; }
+    std::string inItemTray(const std::string& name) const { return std::string(tables_.trays.itemTray) + "." + name; }
     std::string category(int k) const;
 
 private:
@@ -147,7 +147,7 @@ private:
     void arrowPress(int arrow, double from, double to);
 
     shell::MainClass& main_;
-    StudioSpec spec_;
+    StudioTables tables_;
     std::vector<DropRule> rules_;
 };
 

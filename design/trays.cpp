@@ -22,35 +22,35 @@ void Studio::slideCategoryTrayIn(bool armWhenIn) {
     main_.sounds.appearsound();
     std::function<void()> then;
     if (armWhenIn) then = [this] { armCategories(); };
-    slideTo(spec_.trays.categoryTray, spec_.trays.categoryIn, std::move(then));
+    slideTo(tables_.trays.categoryTray, tables_.trays.categoryIn, std::move(then));
 }
 
 void Studio::armCategories() {
     if (!onScreen()) return;
-    for (int k = 1; k <= int(spec_.families.size()); ++k) {
+    for (int k = 1; k <= int(tables_.families.size()); ++k) {
         rt::Clip& button = clip(category(k));
         button.pressable = true;
-        main_.listen(button, rt::EventType::Press, spec_.trays.operations.openCategory,
+        main_.listen(button, rt::EventType::Press, tables_.trays.operations.openCategory,
                      [this, k](rt::Event&) { openCategory(k); });
     }
 }
 
 void Studio::openCategory(int k) {
-    clip(spec_.trays.itemTray).gotoAndStop(k);
+    clip(tables_.trays.itemTray).gotoAndStop(k);
     main_.sounds.appearsound();
-    slideX(spec_.trays.categoryTray, spec_.trays.outX, [this] { categoryOut(); });
+    slideX(tables_.trays.categoryTray, tables_.trays.outX, [this] { categoryOut(); });
 }
 
 void Studio::categoryOut() {
     if (!onScreen()) return;
     main_.sounds.appearsound();
-    slideTo(spec_.trays.itemTray, spec_.trays.itemIn, [this] { itemTrayIn(); });
+    slideTo(tables_.trays.itemTray, tables_.trays.itemIn, [this] { itemTrayIn(); });
 }
 
 // Arms the six ItemButtons of the family the ItemTray shows now; an armed one stays as it is.
 void Studio::itemTrayIn() {
     if (!onScreen()) return;
-    const ItemFamily* family = familyOfTrayFrame(clip(spec_.trays.itemTray).currentFrame());
+    const ItemFamily* family = familyOfTrayFrame(clip(tables_.trays.itemTray).currentFrame());
     if (!family) return;
     for (int kind = 1; kind <= kKinds; ++kind) {
         rt::Clip& button = clip(inItemTray("Mdd1." + family->button(kind)));
@@ -64,7 +64,7 @@ void Studio::close() {
     main_.sounds.rollsound();
     putDown();
     main_.sounds.appearsound();
-    slideX(spec_.trays.itemTray, spec_.trays.outX, [this] { closed(); });
+    slideX(tables_.trays.itemTray, tables_.trays.outX, [this] { closed(); });
 }
 
 void Studio::closed() {
@@ -74,15 +74,15 @@ void Studio::closed() {
 }
 
 void Studio::disarmCategories() {
-    for (int k = 1; k <= int(spec_.families.size()); ++k) {
+    for (int k = 1; k <= int(tables_.families.size()); ++k) {
         rt::Clip& button = clip(category(k));
         button.pressable = false;
-        button.off(rt::EventType::Press, spec_.trays.operations.openCategory);
+        button.off(rt::EventType::Press, tables_.trays.operations.openCategory);
     }
 }
 
 void Studio::disarmItemButtons() {
-    const ItemFamily* family = familyOfTrayFrame(clip(spec_.trays.itemTray).currentFrame());
+    const ItemFamily* family = familyOfTrayFrame(clip(tables_.trays.itemTray).currentFrame());
     if (!family) return;
     for (int kind = 1; kind <= kKinds; ++kind) {
         rt::Clip& button = clip(inItemTray("Mdd1." + family->button(kind)));
@@ -95,7 +95,7 @@ void Studio::disarmItemButtons() {
 // the strip to the other end and hands the working look over to the other arrow.
 void Studio::stagePress(rt::Event& e) {
     main_.sounds.rollsound();
-    const TraySpec& trays = spec_.trays;
+    const TrayLayout& trays = tables_.trays;
     const std::string strip = std::string(trays.categoryTray) + ".Mdd1";
     std::string line = trays.pressTrace;
     if (trays.tracesStripY) line += rt::formatNumber(clip(strip).y);
@@ -105,7 +105,7 @@ void Studio::stagePress(rt::Event& e) {
 }
 
 void Studio::arrowPress(int arrow, double from, double to) {
-    const TraySpec& trays = spec_.trays;
+    const TrayLayout& trays = tables_.trays;
     auto arrowPath = [&](int a) { return std::string(trays.categoryTray) + "." + trays.arrows[size_t(a)]; };
     rt::Clip& pressed = clip(arrowPath(arrow));
     rt::Clip& strip = clip(std::string(trays.categoryTray) + ".Mdd1");

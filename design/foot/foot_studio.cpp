@@ -24,8 +24,8 @@ constexpr Link S = Link::Separate;
 
 }  // namespace
 
-const StudioSpec& footStudio() {
-    static const StudioSpec spec{
+const StudioTables& footStudio() {
+    static const StudioTables tables{
         kScreen,
         kFoot,
         kFootFamilies,
@@ -36,7 +36,7 @@ const StudioSpec& footStudio() {
         kGuardAreas,
         true,
     };
-    return spec;
+    return tables;
 }
 
 }  // namespace design::foot

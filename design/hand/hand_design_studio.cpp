@@ -20,7 +20,7 @@ constexpr const char* kGuardAreas[] = {
 // Of the ring and band rules only ring 2's marks a nail, the second.
 constexpr RuleChange kRuleChanges[] = {{62, 0, RuleChange::MarksNail, 2}};
 
-const StudioSpec kHandStudio = {
+const StudioTables kHandStudio = {
     kScreen,
     kHand,
     kHandFamilies,
