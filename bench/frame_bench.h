@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,8 +19,17 @@
 
 namespace bench {
 
+// The surface's pixels start on a cache line, as a window's do: where SDL's own allocation puts
+// them depends on what the heap holds, and a fill's cost on whether its rows start on a line,
+// so that timings would change with any allocation made before.
 struct SoftwareTarget {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGB888);
+    static constexpr int kWidth = 800, kHeight = 480, kPitch = kWidth * 4;
+    struct Free {
+        void operator()(void* p) const { std::free(p); }
+    };
+    std::unique_ptr<void, Free> pixels{std::aligned_alloc(64, std::size_t(kPitch) * kHeight)};
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), kWidth, kHeight, 32, kPitch, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ~SoftwareTarget() {
         SDL_DestroyRenderer(renderer);

@@ -91,6 +91,12 @@ struct Screen : bench::DrawnGame {
             }
         }
     }
+    // The studio on `screen` with its polish tray in and decorated.
+    void decoratedStudio(const char* screen, const std::string& figure, std::span<const design::ItemFamily> families) {
+        game.main().gotoScreen(screen);
+        play(kPolishTrayIn);
+        decorate(figure, families);
+    }
     // The frame is drawn once more so that the texts of the state reached are made.
     void timeFullFrames(benchmark::State& state, bool reached) {
         draw();
@@ -150,18 +156,14 @@ BENCHMARK(PedicureFrame);
 
 void HandStudioFrame(benchmark::State& state) {
     Screen s;
-    s.game.main().gotoScreen("level3");
-    s.play(kPolishTrayIn);
-    s.decorate("bg2.handsmc.", design::hand::kHandFamilies);
+    s.decoratedStudio("level3", "bg2.handsmc.", design::hand::kHandFamilies);
     s.timeFullFrames(state, s.on("level3"));
 }
 BENCHMARK(HandStudioFrame);
 
 void FootStudioFrame(benchmark::State& state) {
     Screen s;
-    s.game.main().gotoScreen("level5");
-    s.play(kPolishTrayIn);
-    s.decorate("bg3.leg1_mc.", design::foot::kFootFamilies);
+    s.decoratedStudio("level5", "bg3.leg1_mc.", design::foot::kFootFamilies);
     s.timeFullFrames(state, s.on("level5"));
 }
 BENCHMARK(FootStudioFrame);
@@ -169,9 +171,7 @@ BENCHMARK(FootStudioFrame);
 // Half way through the ClosingScreen's slides; the clock stands, so every tick samples them.
 void ClosingScreenFrame(benchmark::State& state) {
     Screen s;
-    s.game.main().gotoScreen("level5");
-    s.play(kPolishTrayIn);
-    s.decorate("bg3.leg1_mc.", design::foot::kFootFamilies);
+    s.decoratedStudio("level5", "bg3.leg1_mc.", design::foot::kFootFamilies);
     s.play(kClosingSlides);
     s.timeFullFrames(state, s.game.main().at("rate").visible);
 }

@@ -11,8 +11,7 @@ namespace rt {
 // The pixels of an area that opaque fills are going to cover, row by row, and what they leave.
 // The renderer fills the stage's background only where nothing opaque comes over it: SDL's
 // software fill streams wide rows out to memory, and a shape then drawn over a streamed line
-// waits for the line to come back, so the title screen's shapes over a streamed background
-// cost more than twice what they do alone. A row is a bit per pixel.
+// waits for the line to come back. A row is a bit per pixel.
 class Coverage {
 public:
     void reset(const SDL_Rect& area);

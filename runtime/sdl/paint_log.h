@@ -12,7 +12,7 @@ namespace rt {
 // spans and colour, and anything else (a blend, text, a picture) as a box of pixels not known.
 // It tells the renderer when a text lies on one solid colour, so that the text can be laid on
 // that colour once and then copied rather than blended, which the software renderer does pixel
-// by pixel at several times the cost.
+// by pixel.
 class PaintLog {
 public:
     // A frame starts with the stage's area in its background colour.

@@ -5,13 +5,15 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/art.h"
 #include "runtime/default_font.h"
 #include "runtime/sdl/coverage.h"
-#include "runtime/sdl/fill_rows.h"
 #include "runtime/sdl/letterbox.h"
+#include "runtime/sdl/line_cutter.h"
+#include "runtime/sdl/paint_list.h"
 #include "runtime/sdl/paint_log.h"
 #include "runtime/sdl/picture_cache.h"
 #include "runtime/sdl/scanline.h"
@@ -28,18 +30,25 @@ struct RendererOptions {
     Color background = rgb(0xFFFFFF);  // the stage behind the root's art
     Color bars = rgb(0x000000);        // the letterbox around the stage
     std::size_t textCacheLimit = 256;  // rendered texts kept as textures
+    // Draw as on an accelerated target, whatever the target is: the software renderer's own
+    // passes are left out (for checking that path where no accelerated renderer is at hand).
+    bool asAccelerated = false;
 };
 
 // Draws a stage's display list onto an SDL renderer: the root and every descendant in depth
 // order (a clip's own art, then its picture, then its children), hidden clips and everything in
 // them left out, alpha and brightness multiplied down the tree, positions and scales composed
-// down the tree. Shapes are filled as row spans (see ScanlineFill), which the software renderer
-// draws as fast as it fills rectangles; the spans of shapes that stay put are kept between
-// frames (see SpanCache). Drawing leaves out the stage's background wherever opaque paint comes
-// over it (see Coverage), and lays each text that sits on one solid colour on that colour ahead
-// of time, so that it is copied rather than blended (see PaintLog); neither changes a pixel of
-// the frame. The renderer keeps its textures between frames, so it serves one SDL renderer for
-// as long as that lives.
+// down the tree. A frame goes in stages: the survey flattens the display list into paint
+// operations (see surveyDisplay); when they differ from the last frame's, they are laid out on
+// the output's pixels as fills, texts and pictures, and drawn.
+// Shapes are filled as row spans (see ScanlineFill), which the software renderer draws as fast
+// as it fills rectangles; the spans of shapes that stay put are kept between frames (see
+// SpanCache). Nothing before the last opaque rectangle that covers the whole stage is drawn.
+// On the software renderer two more passes over the laid-out frame find where opaque paint
+// goes, so that the stage's background is filled only where it shows (see Coverage), and which
+// texts sit on one solid colour, so that each is laid on that colour ahead of time and copied
+// rather than blended (see PaintLog); neither changes a pixel of the frame. The renderer keeps
+// its textures between frames, so it serves one SDL renderer for as long as that lives.
 class Renderer {
 public:
     Renderer(SDL_Renderer* target, Trace& trace, RendererOptions options = {});
@@ -59,28 +68,16 @@ public:
     bool hasFont() const { return texts_.hasFont(); }
 
 private:
-    // What the ancestors do to a clip's colours: alpha multiplied, and the share of each colour
-    // that brightness leaves (1 - brightness, multiplied down the tree).
-    struct Tint {
-        double alpha = 1;
-        double keep = 1;
-        bool operator==(const Tint&) const = default;
-    };
-    // The survey notes what decides each clip's look and finds the last opaque rectangle that
-    // covers the whole stage: its fill is the stage's background, and nothing before it could
-    // show. When the look has changed, the occlusion pass goes through what would be drawn,
-    // noting where opaque paint goes and what lies under each text; then the background is
-    // filled where that paint leaves it, and the draw pass draws the rest.
-    enum class Pass { Survey, Occlude, Draw };
-    // What decides one shown clip's drawing, all its ancestors' effects included.
-    struct ClipLook {
-        const Symbol* symbol;
-        int frame;
-        double tx, ty, sx, sy;
-        Tint tint;
-        std::size_t textHash;
-        const Picture* picture;
-        bool operator==(const ClipLook&) const = default;
+    // One drawing call of the frame, on the output's pixels.
+    struct Paint {
+        enum class Kind { Fill, Text, Picture } kind;
+        SDL_Color colour{};                  // a fill's or a text's
+        SDL_Rect box{};                      // a fill of one rectangle; where a text's ink or a picture goes
+        SpanCache::Spans* spans = nullptr;   // a fill of a shape's rows instead, their cut kept with them
+        std::string_view words{};            // a text's, for as long as the frame is drawn
+        int textSize = 0;
+        std::optional<SDL_Color> ground{};   // a text to be laid on this solid colour
+        const PaintOp* picture = nullptr;    // a picture's op: the picture, its placement and tint
     };
     struct FrameLook {
         int width = 0, height = 0;
@@ -88,23 +85,25 @@ private:
         bool operator==(const FrameLook&) const = default;
     };
 
-    void walk(const Clip& clip, const Transform& parent, Tint tint);
-    bool coversStage(const Shape& shape, const Transform& t, Tint tint) const;
-    void drawShape(const Shape& shape, const Clip& clip, const Transform& t, Tint tint, bool isBackground);
-    void drawRect(const Shape& shape, const Transform& t, Tint tint, bool isBackground);
-    void drawOutline(const Shape& shape, const Transform& t, Tint tint);
+    bool lookChanged(const FrameLook& frame, const OverlaySource* overlay);
+    // The last op that paints the whole stage opaque, whose fill is then the background; -1 for none.
+    long backgroundOp(SDL_Color& colour) const;
+    void layOut(const PaintOp& op, bool isBackground);
+    void layOutRect(const Shape& shape, const Transform& t, Tint tint, bool isBackground);
+    void layOutOutline(const Shape& shape, const Transform& t, Tint tint);
     void buildOutline(const Shape& shape, const Transform& t);
-    void drawText(const std::string& words, const Rect& box, double pixelSize, SDL_Color colour);
-    void noteText(const TextCache::Text& text, SDL_Point at, SDL_Color colour);
-    void drawPicture(const Clip& clip, const Transform& t, Tint tint);
-    void drawOverlays(const Letterbox& view);
-    bool lookChanged(const Stage& stage, const FrameLook& frame, const OverlaySource* overlay);
+    void layOutText(std::string_view words, const Rect& box, double pixelSize, SDL_Color colour);
+    void layOutPicture(const PaintOp& op);
+    void layOutOverlays(const Letterbox& view);
+    void layOutFill(const Rect& r, SDL_Color colour);
+    void findGrounds(SDL_Color background);
+    void draw(const Paint& paint);
+    void drawText(const Paint& paint);
+    void drawPicture(const Paint& paint);
     void fillBars(int width, int height);
-    void fillBackground(SDL_Color colour);
 
     // `kept`: where the rects' cut for SDL's fill is kept between frames, made when empty.
     void fillRects(const SDL_Rect* rects, int count, SDL_Color colour, std::vector<SDL_Rect>* kept = nullptr);
-    void fillRect(const Rect& r, SDL_Color colour);
     void fillPixels(const SDL_Rect& r, SDL_Color colour);
     void useColour(SDL_Color colour);
 
@@ -114,23 +113,15 @@ private:
     TextCache texts_;
     PictureCache pictures_;
     SDL_Rect stagePixels_{};  // where this frame's stage lies on the output
-    Pass pass_ = Pass::Survey;
-    long cover_ = 0;            // the draw pass starts at this shape or picture
-    SDL_Color coverColour_{};   // its fill, the background
-    long index_ = 0;            // shapes and pictures met so far in this pass
-    Coverage coverage_;         // where the opaque paint after the background goes
-    PaintLog paintLog_;         // what lies where, for the texts
-    // The solid colour under each text of the frame, when there is one, in drawing order.
-    std::vector<std::optional<SDL_Color>> grounds_;
-    std::size_t textIndex_ = 0;  // texts met so far in the draw pass
+    Coverage coverage_;       // where the opaque paint after the background goes
+    PaintLog paintLog_;       // what lies where, for the texts
     SpanCache spanCache_;
-    // The look of the last frame drawn and of this one; the pictures it showed are held so that
-    // none of their addresses can be taken by a new picture while they are compared.
+    // What this frame paints and, once it is drawn, what the last frame drawn painted.
     bool drawn_ = false;
     FrameLook lastFrame_;
-    std::vector<ClipLook> look_, lastLook_;
+    std::vector<PaintOp> ops_, lastOps_;
     std::vector<OverlaySource::Box> boxes_, lastBoxes_;
-    std::vector<PicturePtr> picturesNow_, picturesDrawn_;
+    std::vector<Paint> paints_;
     // Working buffers, kept so that a frame allocates nothing once they have grown.
     std::vector<Point> outline_, outer_, inner_;
     ScanlineFill fill_;

@@ -271,24 +271,34 @@ struct PaintCase {
 };
 void PrintTo(const PaintCase& c, std::ostream* os) { *os << c.name; }
 
-class PaintsAsInOrder : public RenderTest, public ::testing::WithParamInterface<PaintCase> {};
+class PaintsAsInOrder : public RenderTest, public ::testing::WithParamInterface<PaintCase> {
+public:
+    void expectAsThePlainPainter() {
+        scene(GetParam().shapes);
+        rt::SurfacePtr drawn = draw();
+        ASSERT_TRUE(drawn);
+        PlainPainter plain;
+        if (!plain.hasFont() || trace.contains("text is not drawn")) GTEST_SKIP() << "no font on this machine";
+        plain.paint(GetParam().shapes);
+        int differing = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 800; ++x) {
+                rt::Color a = pixelAt(drawn.get(), x, y), b = pixelAt(plain.surface.get(), x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+};
 
 // The renderer leaves out what later opaque paint hides, draws text in the boxes that hold ink
 // and lays text on the solid colour under it ahead of time; none of that changes a pixel.
-TEST_P(PaintsAsInOrder, EveryPixelAsThePlainPainterHasIt) {
-    scene(GetParam().shapes);
-    rt::SurfacePtr drawn = draw();
-    ASSERT_TRUE(drawn);
-    PlainPainter plain;
-    if (!plain.hasFont() || trace.contains("text is not drawn")) GTEST_SKIP() << "no font on this machine";
-    plain.paint(GetParam().shapes);
-    int differing = 0;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 800; ++x) {
-            rt::Color a = pixelAt(drawn.get(), x, y), b = pixelAt(plain.surface.get(), x, y);
-            differing += a.r != b.r || a.g != b.g || a.b != b.b;
-        }
-    EXPECT_EQ(differing, 0);
+TEST_P(PaintsAsInOrder, EveryPixelAsThePlainPainterHasIt) { expectAsThePlainPainter(); }
+
+// Drawing as on an accelerated target leaves out the software renderer's own passes: the
+// background is filled whole and every text blended; again not a pixel changes.
+TEST_P(PaintsAsInOrder, EveryPixelAsThePlainPainterHasItOnAnAcceleratedTarget) {
+    options.asAccelerated = true;
+    expectAsThePlainPainter();
 }
 
 constexpr rt::Color kBlush = rt::rgb(0xfde4ec), kPink = rt::rgb(0xd81b60), kLilac = rt::rgb(0xce93d8);

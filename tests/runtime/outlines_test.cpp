@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/sdl/scanline.h"
-#include "runtime/sdl/tessellate.h"
+#include "runtime/sdl/outlines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "runtime/sdl/fill_rows.h"
+#include "runtime/sdl/line_cutter.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/sdl/tessellate.h"
+#include "runtime/sdl/outlines.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/sdl/fill_rows.h"
+#include "runtime/sdl/line_cutter.h"
 
 namespace {
 
