@@ -82,4 +82,39 @@ void Coverage::uncovered(std::vector<SDL_Rect>& out) const {
     }
 }
 
+bool Coverage::coversAny(const SDL_Rect& r) const {
+    const int left = std::max(r.x, area_.x) - area_.x, right = std::min(r.x + r.w, area_.x + area_.w) - area_.x;
+    const int top = std::max(r.y, area_.y) - area_.y, bottom = std::min(r.y + r.h, area_.y + area_.h) - area_.y;
+    for (int i = top; i < bottom && left < right; ++i)
+        if (nextSet(row(i), left) < right) return true;
+    return false;
+}
+
+void Coverage::uncoveredIn(const SDL_Rect& r, std::vector<SDL_Rect>& out) const {
+    const int left = std::max(r.x, area_.x) - area_.x, right = std::min(r.x + r.w, area_.x + area_.w) - area_.x;
+    const int top = std::max(r.y, area_.y) - area_.y, bottom = std::min(r.y + r.h, area_.y + area_.h) - area_.y;
+    std::size_t previousStart = out.size(), previousCount = 0;
+    for (int i = top; i < bottom && left < right; ++i) {
+        const uint64_t* bits = row(i);
+        const std::size_t rowStart = out.size();
+        for (int x = nextClear(bits, left); x < right;) {
+            const int end = std::min(nextSet(bits, x), right);
+            out.push_back({area_.x + x, area_.y + i, end - x, 1});
+            x = end < right ? nextClear(bits, end) : right;
+        }
+        // A row that leaves what the row above left makes those rectangles taller.
+        const std::size_t count = out.size() - rowStart;
+        bool alike = count == previousCount && count > 0;
+        for (std::size_t k = 0; alike && k < count; ++k)
+            alike = out[rowStart + k].x == out[previousStart + k].x && out[rowStart + k].w == out[previousStart + k].w;
+        if (alike) {
+            out.resize(rowStart);
+            for (std::size_t k = 0; k < count; ++k) ++out[previousStart + k].h;
+            continue;
+        }
+        previousStart = rowStart;
+        previousCount = count;
+    }
+}
+
 }  // namespace rt

@@ -19,6 +19,11 @@ public:
     // Refills `out` with the parts of the area no rect added covers, rows that are alike merged
     // into taller rectangles.
     void uncovered(std::vector<SDL_Rect>& out) const;
+    // Whether any pixel of `r` inside the area is covered.
+    bool coversAny(const SDL_Rect& r) const;
+    // Appends to `out` the parts of `r` inside the area that no rect added covers, in rows from
+    // the top, rows that are alike merged into taller rectangles.
+    void uncoveredIn(const SDL_Rect& r, std::vector<SDL_Rect>& out) const;
 
 private:
     const uint64_t* row(int i) const { return bits_.data() + std::size_t(i) * words_; }

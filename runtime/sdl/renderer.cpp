@@ -77,6 +77,7 @@ bool Renderer::render(const Stage& stage, const Letterbox& view, const OverlaySo
         layOutOverlays(view);
         if (softwareTarget_) {
             findGrounds(background);
+            leaveOutHidden();
             coverage_.uncovered(background_);
             fillRects(background_.data(), int(background_.size()), background);
         } else {
@@ -237,20 +238,17 @@ void Renderer::layOutOverlays(const Letterbox& view) {
 }
 
 void Renderer::findGrounds(SDL_Color background) {
-    coverage_.reset(stagePixels_);
     paintLog_.reset(stagePixels_, background);
     for (Paint& paint : paints_) {
         switch (paint.kind) {
-            case Paint::Kind::Fill: {
-                const SDL_Rect* rects = paint.spans ? paint.spans->rows.data() : &paint.box;
-                const int count = paint.spans ? int(paint.spans->rows.size()) : 1;
-                if (paint.colour.a == 255) coverage_.add(rects, count);
-                paintLog_.fill(rects, count, paint.colour);
+            case Paint::Kind::Fill:
+                if (paint.spans)
+                    paintLog_.fill(paint.spans->rows.data(), int(paint.spans->rows.size()), paint.colour);
+                else
+                    paintLog_.fill(&paint.box, 1, paint.colour);
                 break;
-            }
             case Paint::Kind::Text:
                 if (paint.colour.a == 255) paint.ground = paintLog_.solidUnder(paint.box);
-                if (paint.ground) coverage_.add(&paint.box, 1);  // laid on its ground, the text is an opaque box
                 paintLog_.unknown(paint.box);
                 break;
             case Paint::Kind::Picture:
@@ -260,10 +258,31 @@ void Renderer::findGrounds(SDL_Color background) {
     }
 }
 
+void Renderer::leaveOutHidden() {
+    coverage_.reset(stagePixels_);
+    shown_.clear();
+    for (auto paint = paints_.rbegin(); paint != paints_.rend(); ++paint) {
+        if (paint->kind == Paint::Kind::Text && paint->ground) coverage_.add(&paint->box, 1);  // laid on its ground, an opaque box
+        if (paint->kind != Paint::Kind::Fill) continue;
+        const SDL_Rect* rects = paint->spans ? paint->spans->rows.data() : &paint->box;
+        const int count = paint->spans ? int(paint->spans->rows.size()) : 1;
+        // Blends go pixel by pixel, so they are cut; opaque overdraw costs less than cut rows do.
+        if (paint->colour.a < 255 &&
+            std::any_of(rects, rects + count, [this](const SDL_Rect& r) { return coverage_.coversAny(r); })) {
+            paint->shownFirst = shown_.size();
+            for (int k = 0; k < count; ++k) coverage_.uncoveredIn(rects[k], shown_);
+            paint->shownCount = int(shown_.size() - paint->shownFirst);
+        }
+        if (paint->colour.a == 255) coverage_.add(rects, count);
+    }
+}
+
 void Renderer::draw(const Paint& paint) {
     switch (paint.kind) {
         case Paint::Kind::Fill:
-            if (paint.spans)
+            if (paint.shownCount >= 0)
+                fillRects(shown_.data() + paint.shownFirst, paint.shownCount, paint.colour);
+            else if (paint.spans)
                 fillRects(paint.spans->rows.data(), int(paint.spans->rows.size()), paint.colour, &paint.spans->cut);
             else
                 fillPixels(paint.box, paint.colour);

@@ -44,11 +44,12 @@ struct RendererOptions {
 // Shapes are filled as row spans (see ScanlineFill), which the software renderer draws as fast
 // as it fills rectangles; the spans of shapes that stay put are kept between frames (see
 // SpanCache). Nothing before the last opaque rectangle that covers the whole stage is drawn.
-// On the software renderer two more passes over the laid-out frame find where opaque paint
-// goes, so that the stage's background is filled only where it shows (see Coverage), and which
-// texts sit on one solid colour, so that each is laid on that colour ahead of time and copied
-// rather than blended (see PaintLog); neither changes a pixel of the frame. The renderer keeps
-// its textures between frames, so it serves one SDL renderer for as long as that lives.
+// On the software renderer two more passes over the laid-out frame find which texts sit on one
+// solid colour, so that each is laid on that colour ahead of time and copied rather than blended
+// (see PaintLog), and, from the last paint back, where later opaque paint goes, so that
+// see-through fills and the stage's background are drawn only where they show (see Coverage);
+// neither changes a pixel of the frame. The renderer keeps its textures between frames, so it
+// serves one SDL renderer for as long as that lives.
 class Renderer {
 public:
     Renderer(SDL_Renderer* target, Trace& trace, RendererOptions options = {});
@@ -78,6 +79,9 @@ private:
         int textSize = 0;
         std::optional<SDL_Color> ground{};   // a text to be laid on this solid colour
         const PaintOp* picture = nullptr;    // a picture's op: the picture, its placement and tint
+        // A see-through fill that later opaque paint covers in part: the parts left, in shown_.
+        std::size_t shownFirst = 0;
+        int shownCount = -1;  // -1: all of it shows
     };
     struct FrameLook {
         int width = 0, height = 0;
@@ -97,6 +101,7 @@ private:
     void layOutOverlays(const Letterbox& view);
     void layOutFill(const Rect& r, SDL_Color colour);
     void findGrounds(SDL_Color background);
+    void leaveOutHidden();
     void draw(const Paint& paint);
     void drawText(const Paint& paint);
     void drawPicture(const Paint& paint);
@@ -126,7 +131,7 @@ private:
     std::vector<Point> outline_, outer_, inner_;
     ScanlineFill fill_;
     LineCutter cutter_;
-    std::vector<SDL_Rect> cut_, background_;
+    std::vector<SDL_Rect> cut_, background_, shown_;
 };
 
 }  // namespace rt

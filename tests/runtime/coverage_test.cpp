@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <utility>
@@ -48,6 +49,40 @@ TEST(Coverage, LeavesExactlyTheAreaNoRectCoversOnceAndInFewRectangles) {
     coverage.uncovered(left);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].w * left[0].h, area.w * area.h);
+}
+
+// Over the area and past its edges, what a rect leaves is exactly its pixels in the area that no
+// rect added covers, and it is covered in part exactly when it leaves less than that.
+TEST(Coverage, LeavesOfEachRectExactlyWhatNoRectCovers) {
+    const SDL_Rect area{10, 20, 130, 40};
+    const std::vector<SDL_Rect> covers = {{0, 0, 30, 30}, {25, 25, 10, 1}, {40, 30, 100, 5}, {45, 50, 5, 5}, {70, 40, 66, 9}};
+    rt::Coverage coverage;
+    coverage.reset(area);
+    coverage.add(covers.data(), int(covers.size()));
+    const Pixels covered = pixelsOf(covers);
+    for (const SDL_Rect& r : std::vector<SDL_Rect>{
+             {0, 0, 200, 100}, {12, 22, 5, 5}, {50, 22, 60, 6}, {100, 28, 38, 30}, {60, 45, 3, 2}, {150, 0, 10, 10}, {20, 20, 0, 9}}) {
+        std::vector<SDL_Rect> left = {{-5, -5, 1, 1}};  // what was there stays
+        coverage.uncoveredIn(r, left);
+        ASSERT_FALSE(left.empty());
+        EXPECT_EQ(left[0].x, -5);
+        left.erase(left.begin());
+        bool overlapped = false;
+        const Pixels got = pixelsOf(left, &overlapped);
+        EXPECT_FALSE(overlapped);
+        Pixels want;
+        bool anyCovered = false;
+        for (int y = std::max(r.y, area.y); y < std::min(r.y + r.h, area.y + area.h); ++y)
+            for (int x = std::max(r.x, area.x); x < std::min(r.x + r.w, area.x + area.w); ++x) {
+                if (covered.count({x, y}))
+                    anyCovered = true;
+                else
+                    want.insert({x, y});
+            }
+        EXPECT_EQ(got, want) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        EXPECT_EQ(coverage.coversAny(r), anyCovered) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        EXPECT_LE(left.size(), std::size_t(std::max(r.h, 0) * 3));
+    }
 }
 
 constexpr SDL_Rect kStage{0, 0, 800, 480};
