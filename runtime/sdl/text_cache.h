@@ -17,7 +17,7 @@ namespace rt {
 
 // Rendered text as textures, by (text, pixel size, colour, ground). The colour is rendered into
 // the texture rather than applied by colour modulation, which would take the software renderer
-// off its fast blit (about seven times slower); alpha is left to the caller's alpha modulation.
+// off its fast blit; alpha is left to the caller's alpha modulation.
 // A texture holds only the box around the ink, in a format whose colours lie where the window's
 // do (again the software renderer's fast blit), and comes with the boxes of it worth drawing
 // (see inkBoxes). Text to be drawn on a known solid colour, its ground, can be had already laid
