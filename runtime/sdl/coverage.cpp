@@ -90,6 +90,15 @@ bool Coverage::coversAny(const SDL_Rect& r) const {
     return false;
 }
 
+SDL_Rect Coverage::uncoveredRows(const SDL_Rect& r) const {
+    const int left = std::max(r.x, area_.x) - area_.x, right = std::min(r.x + r.w, area_.x + area_.w) - area_.x;
+    int top = std::max(r.y, area_.y) - area_.y, bottom = std::min(r.y + r.h, area_.y + area_.h) - area_.y;
+    if (left >= right) return {area_.x + left, area_.y + top, 0, 0};
+    while (top < bottom && nextClear(row(top), left) >= right) ++top;
+    while (bottom > top && nextClear(row(bottom - 1), left) >= right) --bottom;
+    return {area_.x + left, area_.y + top, right - left, std::max(bottom - top, 0)};
+}
+
 void Coverage::uncoveredIn(const SDL_Rect& r, std::vector<SDL_Rect>& out) const {
     const int left = std::max(r.x, area_.x) - area_.x, right = std::min(r.x + r.w, area_.x + area_.w) - area_.x;
     const int top = std::max(r.y, area_.y) - area_.y, bottom = std::min(r.y + r.h, area_.y + area_.h) - area_.y;

@@ -21,6 +21,9 @@ public:
     void uncovered(std::vector<SDL_Rect>& out) const;
     // Whether any pixel of `r` inside the area is covered.
     bool coversAny(const SDL_Rect& r) const;
+    // `r` inside the area, less the rows at its top and bottom that are wholly covered; empty
+    // when all of it is.
+    SDL_Rect uncoveredRows(const SDL_Rect& r) const;
     // Appends to `out` the parts of `r` inside the area that no rect added covers, in rows from
     // the top, rows that are alike merged into taller rectangles.
     void uncoveredIn(const SDL_Rect& r, std::vector<SDL_Rect>& out) const;

@@ -266,14 +266,26 @@ void Renderer::leaveOutHidden() {
         if (paint->kind != Paint::Kind::Fill) continue;
         const SDL_Rect* rects = paint->spans ? paint->spans->rows.data() : &paint->box;
         const int count = paint->spans ? int(paint->spans->rows.size()) : 1;
-        // Blends go pixel by pixel, so they are cut; opaque overdraw costs less than cut rows do.
-        if (paint->colour.a < 255 &&
-            std::any_of(rects, rects + count, [this](const SDL_Rect& r) { return coverage_.coversAny(r); })) {
-            paint->shownFirst = shown_.size();
-            for (int k = 0; k < count; ++k) coverage_.uncoveredIn(rects[k], shown_);
-            paint->shownCount = int(shown_.size() - paint->shownFirst);
+        // Blends go pixel by pixel, so they are cut where later opaque paint covers them.
+        if (paint->colour.a < 255) {
+            if (std::any_of(rects, rects + count, [this](const SDL_Rect& r) { return coverage_.coversAny(r); })) {
+                paint->shownFirst = shown_.size();
+                for (int k = 0; k < count; ++k) coverage_.uncoveredIn(rects[k], shown_);
+                paint->shownCount = int(shown_.size() - paint->shownFirst);
+            }
+            continue;
         }
-        if (paint->colour.a == 255) coverage_.add(rects, count);
+        // Opaque fills stream, and a cut row costs more than the overdraw it saves, so only the
+        // rows wholly covered at the top and bottom of a box are left out, or a shape wholly covered.
+        const SDL_Rect box = paint->box;
+        if (!paint->spans) {
+            paint->box = coverage_.uncoveredRows(box);
+        } else if (std::none_of(rects, rects + count,
+                                [this](const SDL_Rect& r) { return coverage_.uncoveredRows(r).h > 0; })) {
+            paint->shownFirst = shown_.size();
+            paint->shownCount = 0;
+        }
+        coverage_.add(paint->spans ? rects : &box, count);
     }
 }
 

@@ -52,8 +52,10 @@ TEST(Coverage, LeavesExactlyTheAreaNoRectCoversOnceAndInFewRectangles) {
 }
 
 // Over the area and past its edges, what a rect leaves is exactly its pixels in the area that no
-// rect added covers, and it is covered in part exactly when it leaves less than that.
+// rect added covers, it is covered in part exactly when it leaves less than that, and the rows it
+// keeps run from the first to the last row of what it leaves.
 TEST(Coverage, LeavesOfEachRectExactlyWhatNoRectCovers) {
+    auto byRow = [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.second < b.second; };
     const SDL_Rect area{10, 20, 130, 40};
     const std::vector<SDL_Rect> covers = {{0, 0, 30, 30}, {25, 25, 10, 1}, {40, 30, 100, 5}, {45, 50, 5, 5}, {70, 40, 66, 9}};
     rt::Coverage coverage;
@@ -61,7 +63,8 @@ TEST(Coverage, LeavesOfEachRectExactlyWhatNoRectCovers) {
     coverage.add(covers.data(), int(covers.size()));
     const Pixels covered = pixelsOf(covers);
     for (const SDL_Rect& r : std::vector<SDL_Rect>{
-             {0, 0, 200, 100}, {12, 22, 5, 5}, {50, 22, 60, 6}, {100, 28, 38, 30}, {60, 45, 3, 2}, {150, 0, 10, 10}, {20, 20, 0, 9}}) {
+             {0, 0, 200, 100}, {12, 22, 5, 5}, {50, 22, 60, 6}, {100, 28, 38, 30}, {60, 45, 3, 2}, {150, 0, 10, 10}, {20, 20, 0, 9},
+             {75, 36, 20, 13}, {50, 30, 20, 8}, {80, 42, 10, 3}}) {
         std::vector<SDL_Rect> left = {{-5, -5, 1, 1}};  // what was there stays
         coverage.uncoveredIn(r, left);
         ASSERT_FALSE(left.empty());
@@ -82,6 +85,16 @@ TEST(Coverage, LeavesOfEachRectExactlyWhatNoRectCovers) {
         EXPECT_EQ(got, want) << r.x << "," << r.y << " " << r.w << "x" << r.h;
         EXPECT_EQ(coverage.coversAny(r), anyCovered) << r.x << "," << r.y << " " << r.w << "x" << r.h;
         EXPECT_LE(left.size(), std::size_t(std::max(r.h, 0) * 3));
+        // Less the rows wholly covered at its top and bottom, it keeps the rows of what it leaves.
+        const SDL_Rect rows = coverage.uncoveredRows(r);
+        if (want.empty()) {
+            EXPECT_EQ(rows.h, 0) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        } else {
+            const int left = std::max(r.x, area.x), top = std::min_element(want.begin(), want.end(), byRow)->second;
+            const int bottom = std::max_element(want.begin(), want.end(), byRow)->second + 1;
+            const SDL_Rect expected{left, top, std::min(r.x + r.w, area.x + area.w) - left, bottom - top};
+            EXPECT_TRUE(SDL_RectEquals(&rows, &expected)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        }
     }
 }
 
