@@ -47,7 +47,7 @@ struct DrawnGame {
     DrawnGame() {
         game.launch();
         for (int i = 0; i < 87; ++i) game.scheduler.advanceToNextTick();
-        renderer = std::make_unique<rt::Renderer>(target.renderer, game.trace);
+        renderer = std::make_unique<rt::Renderer>(target.surface, game.trace);
         draw();
     }
     bool draw() { return renderer->render(game.runtime.stage(), view); }
@@ -55,9 +55,7 @@ struct DrawnGame {
     bool fullFrame() {
         game.runtime.tick();
         renderer->invalidate();
-        if (!draw()) return false;
-        SDL_RenderPresent(target.renderer);
-        return true;
+        return draw();
     }
 };
 

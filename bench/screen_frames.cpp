@@ -181,7 +181,7 @@ void TitleScreenUnchangedFrame(benchmark::State& state) {
     Screen title;
     for (auto _ : state) {
         title.game.runtime.tick();
-        if (title.draw()) SDL_RenderPresent(title.target.renderer);
+        title.draw();
     }
     if (!title.on("startpage")) state.SkipWithError("the title screen was not reached");
 }

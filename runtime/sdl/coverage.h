@@ -2,37 +2,127 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace rt {
 
-// The pixels of an area that opaque fills are going to cover, row by row, and what they leave.
-// The renderer fills the stage's background only where nothing opaque comes over it: SDL's
-// software fill streams wide rows out to memory, and a shape then drawn over a streamed line
-// waits for the line to come back. A row is a bit per pixel.
+// Which pixels of an area opaque paint has reached, a bit per pixel, row by row. The compositor
+// walks a frame's paint from the top down and asks it where each fill still shows.
 class Coverage {
 public:
     void reset(const SDL_Rect& area);
-    void add(const SDL_Rect* rects, int count);
-    // Refills `out` with the parts of the area no rect added covers, rows that are alike merged
-    // into taller rectangles.
-    void uncovered(std::vector<SDL_Rect>& out) const;
-    // Whether any pixel of `r` inside the area is covered.
-    bool coversAny(const SDL_Rect& r) const;
-    // `r` inside the area, less the rows at its top and bottom that are wholly covered; empty
-    // when all of it is.
-    SDL_Rect uncoveredRows(const SDL_Rect& r) const;
-    // Appends to `out` the parts of `r` inside the area that no rect added covers, in rows from
-    // the top, rows that are alike merged into taller rectangles.
-    void uncoveredIn(const SDL_Rect& r, std::vector<SDL_Rect>& out) const;
+    // Calls `run(left, right)` for each stretch of row `y` within [left, right) and the area
+    // that no cover has reached, from the left.
+    template <class Run>
+    void eachUncovered(int y, int left, int right, Run&& run) const {
+        if (y < area_.y || y >= area_.y + area_.h) return;
+        const int x0 = std::max(left, area_.x) - area_.x, x1 = std::min(right, area_.x + area_.w) - area_.x;
+        if (x0 < x1) eachOpen(row(y - area_.y), x0, x1, run);
+    }
+    // For each row of [top, bottom) x [left, right) within the area, calls `run(y, left, right)`
+    // for each stretch no cover has reached, then covers the row's part when `covers` is set.
+    // Most rows are wholly shown or wholly covered, and cost a word or two of bits each.
+    template <class Run>
+    void walk(int top, int bottom, int left, int right, bool covers, Run&& run) {
+        top = std::max(top, area_.y), bottom = std::min(bottom, area_.y + area_.h);
+        const int x0 = std::max(left, area_.x) - area_.x, x1 = std::min(right, area_.x + area_.w) - area_.x;
+        if (top >= bottom || x0 >= x1) return;
+        const int firstWord = x0 / kBits, lastWord = (x1 - 1) / kBits;
+        const uint64_t firstBits = bitsFrom(x0 % kBits, firstWord == lastWord ? x1 - firstWord * kBits : kBits);
+        const uint64_t lastBits = bitsFrom(0, x1 - lastWord * kBits);
+        uint64_t* bits = row(top - area_.y);
+        const int last = lastWord - firstWord;
+        if (last == 0) {
+            // Within one word, as the narrow spans of outlines are: a test and a store a row.
+            for (int y = top; y < bottom; ++y, bits += words_) {
+                uint64_t& word = bits[firstWord];
+                const uint64_t covered = word & firstBits;
+                if (!covered) {
+                    run(y, area_.x + x0, area_.x + x1);
+                } else if (covered != firstBits) {
+                    auto rowRun = [&](int l, int r) { run(y, l, r); };
+                    eachOpen(bits, x0, x1, rowRun);
+                }
+                if (covers) word |= firstBits;
+            }
+            return;
+        }
+        for (int y = top; y < bottom; ++y, bits += words_) {
+            uint64_t* words = bits + firstWord;
+            uint64_t covered = words[0] & firstBits, open = ~words[0] & firstBits;
+            for (int w = 1; w < last; ++w) covered |= words[w], open |= ~words[w];
+            covered |= words[last] & lastBits, open |= ~words[last] & lastBits;
+            if (!covered) {
+                run(y, area_.x + x0, area_.x + x1);
+            } else if (open) {
+                auto rowRun = [&](int l, int r) { run(y, l, r); };
+                eachOpen(bits, x0, x1, rowRun);
+            }
+            if (!covers) continue;
+            words[0] |= firstBits;
+            for (int w = 1; w < last; ++w) words[w] = ~0ULL;
+            words[last] |= lastBits;
+        }
+    }
+    // How much of rows [top, bottom) x [left, right) within the area shows: none of it, all of it
+    // or a part.
+    enum class Shows { None, All, Part };
+    Shows shows(int top, int bottom, int left, int right) const;
+    void cover(int top, int bottom, int left, int right);
 
 private:
+    static constexpr int kBits = 64;
+    // The bits [from, to) of one word set.
+    static uint64_t bitsFrom(int from, int to) {
+        const uint64_t upTo = to >= kBits ? ~0ULL : (1ULL << to) - 1;
+        return upTo & ~((1ULL << from) - 1);
+    }
     const uint64_t* row(int i) const { return bits_.data() + std::size_t(i) * words_; }
     uint64_t* row(int i) { return bits_.data() + std::size_t(i) * words_; }
-    int nextClear(const uint64_t* row, int from) const;
-    int nextSet(const uint64_t* row, int from) const;
+    // Bits [0, n) set, n at most 64.
+    static uint64_t below(int n) { return n >= kBits ? ~0ULL : (1ULL << n) - 1; }
+    // Calls `run(left, right)` (in the area's pixels) for each stretch of clear bits of `bits`
+    // within [x0, x1), a word at a time.
+    template <class Run>
+    void eachOpen(const uint64_t* bits, int x0, int x1, Run& run) const {
+        const int firstWord = x0 / kBits, lastWord = (x1 - 1) / kBits;
+        int start = -1;  // where a stretch still open at the last word's end began
+        auto scan = [&](int w, uint64_t open) {
+            const int base = w * kBits;
+            if (start >= 0) {
+                if (open == ~0ULL) return;
+                const int end = std::countr_zero(~open);
+                run(area_.x + start, area_.x + base + end);
+                start = -1;
+                open &= ~below(end);
+            }
+            while (open) {
+                const int from = std::countr_zero(open);
+                const uint64_t closed = ~open & ~below(from);
+                if (!closed) {
+                    start = base + from;
+                    return;
+                }
+                const int end = std::countr_zero(closed);
+                run(area_.x + base + from, area_.x + base + end);
+                open &= ~below(end);
+            }
+        };
+        const uint64_t firstOpen = ~bits[firstWord] & ~below(x0 % kBits);
+        if (firstWord == lastWord) {
+            scan(firstWord, firstOpen & below(x1 - firstWord * kBits));
+        } else {
+            scan(firstWord, firstOpen);
+            for (int w = firstWord + 1; w < lastWord; ++w)
+                if (bits[w] != ~0ULL || start >= 0) scan(w, ~bits[w]);
+            scan(lastWord, ~bits[lastWord] & below(x1 - lastWord * kBits));
+        }
+        if (start >= 0) run(area_.x + start, area_.x + x1);
+    }
 
     SDL_Rect area_{};
     std::size_t words_ = 0;

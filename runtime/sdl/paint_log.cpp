@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/sdl/rect_bounds.h"
+
 namespace rt {
 
 void PaintLog::reset(const SDL_Rect& stage, SDL_Color background) {
@@ -13,8 +15,7 @@ void PaintLog::reset(const SDL_Rect& stage, SDL_Color background) {
 
 void PaintLog::fill(const SDL_Rect* rects, int count, SDL_Color colour) {
     if (count <= 0 || colour.a == 0) return;
-    SDL_Rect bounds = rects[0];
-    for (int i = 1; i < count; ++i) SDL_UnionRect(&bounds, &rects[i], &bounds);
+    const SDL_Rect bounds = boundsOf(rects, count);
     const bool solid = colour.a == 255;
     paints_.push_back({bounds, solid, colour, spans_.size(), solid ? std::size_t(count) : 0});
     if (solid) spans_.insert(spans_.end(), rects, rects + count);

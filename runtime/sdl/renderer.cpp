@@ -38,14 +38,20 @@ bool sameBox(const OverlaySource::Box& a, const OverlaySource::Box& b) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, Trace& trace, RendererOptions options)
+    : Renderer(target, nullptr, trace, std::move(options)) {}
+
+Renderer::Renderer(SDL_Surface* target, Trace& trace, RendererOptions options)
+    : Renderer(target ? SDL_CreateSoftwareRenderer(target) : nullptr, target, trace, std::move(options)) {
+    ownRenderer_.reset(target_);
+    if (!target_) trace.line(std::string("cannot draw on the surface: ") + (target ? SDL_GetError() : "there is none"));
+}
+
+Renderer::Renderer(SDL_Renderer* target, SDL_Surface* surface, Trace& trace, RendererOptions options)
     : target_(target),
+      surface_(surface),
       options_(std::move(options)),
       texts_(target, trace, options_.fontPath, options_.textCacheLimit),
-      pictures_(target, trace) {
-    SDL_RendererInfo info;
-    softwareTarget_ = !options_.asAccelerated && SDL_GetRendererInfo(target, &info) == 0 &&
-                      (info.flags & SDL_RENDERER_SOFTWARE);
-}
+      pictures_(target, trace) {}
 
 void Renderer::forgetTextures() {
     invalidate();
@@ -54,6 +60,7 @@ void Renderer::forgetTextures() {
 }
 
 bool Renderer::render(const Stage& stage, const Letterbox& view, const OverlaySource* overlay) {
+    if (!target_) return false;
     FrameLook frame{0, 0, view};
     SDL_GetRendererOutputSize(target_, &frame.width, &frame.height);
     const SDL_Rect output{0, 0, frame.width, frame.height};
@@ -65,27 +72,10 @@ bool Renderer::render(const Stage& stage, const Letterbox& view, const OverlaySo
         ops_.clear();
     if (!lookChanged(frame, overlay)) return false;
 
-    SDL_RenderSetClipRect(target_, nullptr);
-    // Every pixel is drawn each frame, by the bars or the stage, so there is no clear.
-    fillBars(frame.width, frame.height);
-    if (stagePixels_.w > 0 && stagePixels_.h > 0) {
-        SDL_RenderSetClipRect(target_, &stagePixels_);
-        SDL_Color background = shade(options_.background, 1, 1);
-        const long first = backgroundOp(background);
-        paints_.clear();
-        for (std::size_t i = std::max(first, 0L); i < lastOps_.size(); ++i) layOut(lastOps_[i], long(i) == first);
-        layOutOverlays(view);
-        if (softwareTarget_) {
-            findGrounds(background);
-            leaveOutHidden();
-            coverage_.uncovered(background_);
-            fillRects(background_.data(), int(background_.size()), background);
-        } else {
-            fillPixels(stagePixels_, background);
-        }
-        for (const Paint& paint : paints_) draw(paint);
-        SDL_RenderSetClipRect(target_, nullptr);
-    }
+    if (surface_ && !options_.asAccelerated && Canvas::takes(surface_))
+        compose(frame.width, frame.height, view);
+    else
+        drawWithSdl(frame.width, frame.height, view);
     pictures_.sweep();
     spanCache_.sweep();
     return true;
@@ -258,44 +248,81 @@ void Renderer::findGrounds(SDL_Color background) {
     }
 }
 
-void Renderer::leaveOutHidden() {
-    coverage_.reset(stagePixels_);
-    shown_.clear();
-    for (auto paint = paints_.rbegin(); paint != paints_.rend(); ++paint) {
-        if (paint->kind == Paint::Kind::Text && paint->ground) coverage_.add(&paint->box, 1);  // laid on its ground, an opaque box
-        if (paint->kind != Paint::Kind::Fill) continue;
-        const SDL_Rect* rects = paint->spans ? paint->spans->rows.data() : &paint->box;
-        const int count = paint->spans ? int(paint->spans->rows.size()) : 1;
-        // Blends go pixel by pixel, so they are cut where later opaque paint covers them.
-        if (paint->colour.a < 255) {
-            if (std::any_of(rects, rects + count, [this](const SDL_Rect& r) { return coverage_.coversAny(r); })) {
-                paint->shownFirst = shown_.size();
-                for (int k = 0; k < count; ++k) coverage_.uncoveredIn(rects[k], shown_);
-                paint->shownCount = int(shown_.size() - paint->shownFirst);
-            }
-            continue;
+void Renderer::layOutFrame(const Letterbox& view, SDL_Color& background) {
+    background = shade(options_.background, 1, 1);
+    const long first = backgroundOp(background);
+    paints_.clear();
+    for (std::size_t i = std::max(first, 0L); i < lastOps_.size(); ++i) layOut(lastOps_[i], long(i) == first);
+    layOutOverlays(view);
+}
+
+void Renderer::drawWithSdl(int width, int height, const Letterbox& view) {
+    SDL_RenderSetClipRect(target_, nullptr);
+    // Every pixel is drawn each frame, by the bars or the stage, so there is no clear.
+    fillBars(width, height);
+    if (stagePixels_.w <= 0 || stagePixels_.h <= 0) return;
+    SDL_RenderSetClipRect(target_, &stagePixels_);
+    SDL_Color background;
+    layOutFrame(view, background);
+    fillPixels(stagePixels_, background);
+    for (const Paint& paint : paints_) draw(paint);
+    SDL_RenderSetClipRect(target_, nullptr);
+}
+
+void Renderer::compose(int width, int height, const Letterbox& view) {
+    // Whatever SDL still has to draw lands before the pixels are written.
+    SDL_RenderFlush(target_);
+    if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return drawWithSdl(width, height, view);
+    Canvas canvas(surface_);
+    composeBars(canvas, width, height);
+    const bool stageShows = stagePixels_.w > 0 && stagePixels_.h > 0;
+    if (stageShows) {
+        SDL_Color background;
+        layOutFrame(view, background);
+        findGrounds(background);
+        layers_.clear();
+        for (const Paint& paint : paints_) {
+            using Kind = Compositor::Layer::Kind;
+            if (paint.kind != Paint::Kind::Fill)
+                layers_.push_back({.kind = paint.ground ? Kind::OpaqueDrawn : Kind::Drawn, .rects = &paint.box, .count = 1});
+            else if (paint.spans)
+                layers_.push_back({.colour = paint.colour, .rects = paint.spans->rows.data(), .count = int(paint.spans->rows.size())});
+            else
+                layers_.push_back({.colour = paint.colour, .rects = &paint.box, .count = 1});
         }
-        // Opaque fills stream, and a cut row costs more than the overdraw it saves, so only the
-        // rows wholly covered at the top and bottom of a box are left out, or a shape wholly covered.
-        const SDL_Rect box = paint->box;
-        if (!paint->spans) {
-            paint->box = coverage_.uncoveredRows(box);
-        } else if (std::none_of(rects, rects + count,
-                                [this](const SDL_Rect& r) { return coverage_.uncoveredRows(r).h > 0; })) {
-            paint->shownFirst = shown_.size();
-            paint->shownCount = 0;
-        }
-        coverage_.add(paint->spans ? rects : &box, count);
+        compositor_.compose(canvas, stagePixels_, background, layers_);
     }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    if (!stageShows) return;
+    // SDL draws the texts and pictures that show, in painting order, each with the parts of
+    // later fills over its box after it.
+    SDL_RenderSetClipRect(target_, &stagePixels_);
+    for (std::size_t i = 0; i < paints_.size(); ++i) {
+        const Compositor::Left& left = compositor_.left(i);
+        if (paints_[i].kind == Paint::Kind::Fill)
+            fillRects(compositor_.rects() + left.firstRect, int(left.rectCount), paints_[i].colour);
+        else if (left.drawn)
+            draw(paints_[i]);
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_RenderFlush(target_);
+}
+
+void Renderer::composeBars(Canvas& canvas, int width, int height) {
+    const SDL_Rect& s = stagePixels_;
+    const Canvas::Ink bars = canvas.ink({options_.bars.r, options_.bars.g, options_.bars.b, 255});
+    if (s.w <= 0 || s.h <= 0) return canvas.fill(0, height, 0, width, bars);
+    canvas.fill(0, s.y, 0, width, bars);
+    canvas.fill(s.y, s.y + s.h, 0, s.x, bars);
+    canvas.fill(s.y, s.y + s.h, s.x + s.w, width, bars);
+    canvas.fill(s.y + s.h, height, 0, width, bars);
 }
 
 void Renderer::draw(const Paint& paint) {
     switch (paint.kind) {
         case Paint::Kind::Fill:
-            if (paint.shownCount >= 0)
-                fillRects(shown_.data() + paint.shownFirst, paint.shownCount, paint.colour);
-            else if (paint.spans)
-                fillRects(paint.spans->rows.data(), int(paint.spans->rows.size()), paint.colour, &paint.spans->cut);
+            if (paint.spans)
+                fillRects(paint.spans->rows.data(), int(paint.spans->rows.size()), paint.colour);
             else
                 fillPixels(paint.box, paint.colour);
             break;
@@ -310,7 +337,7 @@ void Renderer::draw(const Paint& paint) {
 
 void Renderer::drawText(const Paint& paint) {
     if (paint.ground) {
-        // Laid on its ground, the whole box is drawn in one copy; the background left it out,
+        // Laid on its ground, the whole box is drawn in one copy; nothing under it was drawn,
         // so a text that cannot be drawn so leaves its ground there.
         const TextCache::Text* text = texts_.find(paint.words, paint.textSize, paint.colour, paint.ground);
         if (text)
@@ -365,16 +392,9 @@ void Renderer::useColour(SDL_Color c) {
     SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
 }
 
-void Renderer::fillRects(const SDL_Rect* rects, int count, SDL_Color colour, std::vector<SDL_Rect>* kept) {
+void Renderer::fillRects(const SDL_Rect* rects, int count, SDL_Color colour) {
     if (count <= 0 || colour.a == 0) return;
     useColour(colour);
-    // Only opaque fills take SDL's streaming path; blending goes pixel by pixel wherever it starts.
-    if (softwareTarget_ && colour.a == 255) {
-        std::vector<SDL_Rect>& cut = kept ? *kept : cut_;
-        if (!kept || kept->empty()) cutter_.cut(rects, count, cut);
-        rects = cut.data();
-        count = int(cut.size());
-    }
     SDL_RenderFillRects(target_, rects, count);
 }
 

@@ -4,12 +4,6 @@
 
 namespace rt {
 
-namespace {
-struct SdlRendererFree {
-    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-};
-}  // namespace
-
 SurfacePtr renderStage(const Stage& stage, Trace& trace, const OverlaySource* overlay,
                        const RendererOptions& options) {
     SurfacePtr surface(
@@ -18,17 +12,9 @@ SurfacePtr renderStage(const Stage& stage, Trace& trace, const OverlaySource* ov
         trace.line(std::string("cannot make the offscreen surface: ") + SDL_GetError());
         return nullptr;
     }
-    std::unique_ptr<SDL_Renderer, SdlRendererFree> software(SDL_CreateSoftwareRenderer(surface.get()));
-    if (!software) {
-        trace.line(std::string("cannot draw offscreen: ") + SDL_GetError());
-        return nullptr;
-    }
-    {
-        // The renderer's textures belong to the software renderer and go before it.
-        Renderer renderer(software.get(), trace, options);
-        renderer.render(stage, Letterbox::fit(Stage::kWidth, Stage::kHeight), overlay);
-        SDL_RenderPresent(software.get());
-    }
+    // A renderer's first frame is always drawn, unless it could not draw at all (and said why).
+    Renderer renderer(surface.get(), trace, options);
+    if (!renderer.render(stage, Letterbox::fit(Stage::kWidth, Stage::kHeight), overlay)) return nullptr;
     return surface;
 }
 

@@ -22,7 +22,6 @@ public:
     enum class Paint : uint8_t { Fill, Stroke };
     struct Spans {
         std::vector<SDL_Rect> rows;
-        std::vector<SDL_Rect> cut;  // the same rows cut for the fill, once someone has (see LineCutter)
     };
 
     // The spans of a shape's fill or outline under a transform, inside `clip`: the kept ones,
@@ -33,7 +32,6 @@ public:
         if (!entry.made || !entry.geometry.matches(shape)) {
             entry.geometry = Geometry::of(shape);
             entry.spans.rows.clear();
-            entry.spans.cut.clear();
             make(entry.spans.rows);
             entry.made = true;
         }

@@ -56,18 +56,27 @@ bool WindowPlayer::open() {
         return false;
     }
     if (!options_.softwareRenderer) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdlRenderer_) {
-        runtime_.trace().line(std::string("cannot draw in the window: ") + SDL_GetError());
+    if (sdlRenderer_)
+        renderer_ = std::make_unique<Renderer>(sdlRenderer_, runtime_.trace(), options_.renderer);
+    else if (!drawOnWindowSurface())
         return false;
-    }
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_, runtime_.trace(), options_.renderer);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 
     counterHz_ = std::max<uint64_t>(SDL_GetPerformanceFrequency(), 1);
     startCounter_ = SDL_GetPerformanceCounter();
     clockBase_ = runtime_.scheduler().now();
+    return true;
+}
+
+bool WindowPlayer::drawOnWindowSurface() {
+    renderer_.reset();
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) {
+        runtime_.trace().line(std::string("cannot draw in the window: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = std::make_unique<Renderer>(surface, runtime_.trace(), options_.renderer);
     return true;
 }
 
@@ -128,10 +137,16 @@ void WindowPlayer::drawFrame() {
     frameDue_ = false;
     if (minimised_) return;
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(sdlRenderer_, &width, &height);
+    if (sdlRenderer_)
+        SDL_GetRendererOutputSize(sdlRenderer_, &width, &height);
+    else
+        SDL_GetWindowSize(window_, &width, &height);
     // An unchanged frame is not drawn again: the window goes on showing it.
-    if (renderer_->render(runtime_.stage(), Letterbox::fit(width, height), options_.overlay))
+    if (!renderer_->render(runtime_.stage(), Letterbox::fit(width, height), options_.overlay)) return;
+    if (sdlRenderer_)
         SDL_RenderPresent(sdlRenderer_);
+    else
+        SDL_UpdateWindowSurface(window_);
 }
 
 void WindowPlayer::updateCursor() {
@@ -201,6 +216,9 @@ void WindowPlayer::windowEvent(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             renderer_->invalidate();  // what the window showed may be gone
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (!sdlRenderer_ && !drawOnWindowSurface()) closed_ = true;
             break;
         case SDL_WINDOWEVENT_CLOSE:
             closed_ = true;

@@ -18,7 +18,7 @@ struct WindowPlayerOptions {
     int width = 800, height = 480;     // the window at the start
     OverlaySource* overlay = nullptr;  // drawn above the stage, and takes presses first
     RendererOptions renderer;
-    bool softwareRenderer = false;  // no GPU: SDL draws into the window from the CPU
+    bool softwareRenderer = false;  // no GPU: the frame is drawn into the window's surface from the CPU
     int maxCatchUpTicks = 5;
 };
 
@@ -51,6 +51,9 @@ private:
     void setActive(bool active);
     void press(Point p);
     void release(Point p);
+    // Draws on the window's surface from the CPU; made again when the window's size changes,
+    // since the surface goes with it.
+    bool drawOnWindowSurface();
     void drawFrame();
     void updateCursor();
     Point fromWindow(double x, double y) const;
@@ -60,7 +63,7 @@ private:
     Runtime& runtime_;
     WindowPlayerOptions options_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;  // an accelerated one; none when drawing on the window's surface
     std::unique_ptr<Renderer> renderer_;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;

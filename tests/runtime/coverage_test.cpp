@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <set>
 #include <utility>
@@ -22,79 +23,48 @@ Pixels pixelsOf(const std::vector<SDL_Rect>& rects, bool* overlapped = nullptr) 
     return pixels;
 }
 
-TEST(Coverage, LeavesExactlyTheAreaNoRectCoversOnceAndInFewRectangles) {
-    const SDL_Rect area{10, 20, 60, 40};
-    const std::vector<SDL_Rect> covers = {{0, 0, 30, 30}, {25, 25, 10, 1}, {40, 30, 100, 5}, {45, 50, 5, 5}, {44, 51, 2, 1}};
+// Over the area and past its edges, what a rect shows is exactly its pixels in the area that no
+// cover has reached, as runs from the left that neither touch nor overlap, and it is all covered
+// exactly when it shows nothing.
+TEST(Coverage, ShowsOfEachRectExactlyWhatNoCoverReached) {
+    const SDL_Rect area{10, 20, 130, 40};
+    const std::vector<SDL_Rect> covers = {{0, 0, 30, 30}, {25, 25, 10, 1}, {40, 30, 100, 5}, {45, 50, 5, 5}, {70, 40, 66, 9},
+                                          {74, 44, 64, 1}};
     rt::Coverage coverage;
     coverage.reset({0, 0, 5, 5});
-    coverage.add(covers.data(), 2);  // forgotten by the reset below
+    coverage.cover(1, 2, 0, 5);  // forgotten by the reset below
     coverage.reset(area);
-    coverage.add(covers.data(), int(covers.size()));
-    std::vector<SDL_Rect> left;
-    coverage.uncovered(left);
-
-    bool overlapped = false;
-    Pixels got = pixelsOf(left, &overlapped), covered = pixelsOf(covers);
-    EXPECT_FALSE(overlapped);
-    for (int y = area.y; y < area.y + area.h; ++y)
-        for (int x = area.x; x < area.x + area.w; ++x)
-            EXPECT_NE(got.count({x, y}), covered.count({x, y})) << x << "," << y;
-    for (auto [x, y] : got) {
-        const SDL_Point p{x, y};
-        EXPECT_TRUE(SDL_PointInRect(&p, &area)) << x << "," << y;
-    }
-    EXPECT_LE(left.size(), 12u);  // rows alike are merged: bands, not one rectangle per row
-
-    coverage.reset(area);
-    coverage.uncovered(left);
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(left[0].w * left[0].h, area.w * area.h);
-}
-
-// Over the area and past its edges, what a rect leaves is exactly its pixels in the area that no
-// rect added covers, it is covered in part exactly when it leaves less than that, and the rows it
-// keeps run from the first to the last row of what it leaves.
-TEST(Coverage, LeavesOfEachRectExactlyWhatNoRectCovers) {
-    auto byRow = [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.second < b.second; };
-    const SDL_Rect area{10, 20, 130, 40};
-    const std::vector<SDL_Rect> covers = {{0, 0, 30, 30}, {25, 25, 10, 1}, {40, 30, 100, 5}, {45, 50, 5, 5}, {70, 40, 66, 9}};
-    rt::Coverage coverage;
-    coverage.reset(area);
-    coverage.add(covers.data(), int(covers.size()));
+    for (const SDL_Rect& c : covers) coverage.cover(c.y, c.y + c.h, c.x, c.x + c.w);
     const Pixels covered = pixelsOf(covers);
     for (const SDL_Rect& r : std::vector<SDL_Rect>{
              {0, 0, 200, 100}, {12, 22, 5, 5}, {50, 22, 60, 6}, {100, 28, 38, 30}, {60, 45, 3, 2}, {150, 0, 10, 10}, {20, 20, 0, 9},
-             {75, 36, 20, 13}, {50, 30, 20, 8}, {80, 42, 10, 3}}) {
-        std::vector<SDL_Rect> left = {{-5, -5, 1, 1}};  // what was there stays
-        coverage.uncoveredIn(r, left);
-        ASSERT_FALSE(left.empty());
-        EXPECT_EQ(left[0].x, -5);
-        left.erase(left.begin());
-        bool overlapped = false;
-        const Pixels got = pixelsOf(left, &overlapped);
-        EXPECT_FALSE(overlapped);
-        Pixels want;
-        bool anyCovered = false;
-        for (int y = std::max(r.y, area.y); y < std::min(r.y + r.h, area.y + area.h); ++y)
-            for (int x = std::max(r.x, area.x); x < std::min(r.x + r.w, area.x + area.w); ++x) {
-                if (covered.count({x, y}))
-                    anyCovered = true;
-                else
-                    want.insert({x, y});
-            }
-        EXPECT_EQ(got, want) << r.x << "," << r.y << " " << r.w << "x" << r.h;
-        EXPECT_EQ(coverage.coversAny(r), anyCovered) << r.x << "," << r.y << " " << r.w << "x" << r.h;
-        EXPECT_LE(left.size(), std::size_t(std::max(r.h, 0) * 3));
-        // Less the rows wholly covered at its top and bottom, it keeps the rows of what it leaves.
-        const SDL_Rect rows = coverage.uncoveredRows(r);
-        if (want.empty()) {
-            EXPECT_EQ(rows.h, 0) << r.x << "," << r.y << " " << r.w << "x" << r.h;
-        } else {
-            const int left = std::max(r.x, area.x), top = std::min_element(want.begin(), want.end(), byRow)->second;
-            const int bottom = std::max_element(want.begin(), want.end(), byRow)->second + 1;
-            const SDL_Rect expected{left, top, std::min(r.x + r.w, area.x + area.w) - left, bottom - top};
-            EXPECT_TRUE(SDL_RectEquals(&rows, &expected)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+             {75, 36, 20, 13}, {50, 30, 20, 8}, {80, 42, 10, 3}, {10, 20, 130, 40}, {-50, 19, 300, 1}, {45, 50, 5, 5},
+             {100, 55, 30, 5}}) {
+        std::vector<SDL_Rect> shown;
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            int last = INT_MIN;
+            coverage.eachUncovered(y, r.x, r.x + r.w, [&](int left, int right) {
+                EXPECT_LT(last, left) << "runs in order, apart";
+                EXPECT_LT(left, right);
+                last = right;
+                shown.push_back({left, y, right - left, 1});
+            });
         }
+        Pixels want;
+        for (int y = std::max(r.y, area.y); y < std::min(r.y + r.h, area.y + area.h); ++y)
+            for (int x = std::max(r.x, area.x); x < std::min(r.x + r.w, area.x + area.w); ++x)
+                if (!covered.count({x, y})) want.insert({x, y});
+        bool overlapped = false;
+        EXPECT_EQ(pixelsOf(shown, &overlapped), want) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        EXPECT_FALSE(overlapped);
+        std::size_t inArea = 0;
+        for (int y = std::max(r.y, area.y); y < std::min(r.y + r.h, area.y + area.h); ++y)
+            inArea += std::size_t(std::max(0, std::min(r.x + r.w, area.x + area.w) - std::max(r.x, area.x)));
+        const rt::Coverage::Shows shows = coverage.shows(r.y, r.y + r.h, r.x, r.x + r.w);
+        const rt::Coverage::Shows expected = want.empty()              ? rt::Coverage::Shows::None
+                                             : want.size() == inArea ? rt::Coverage::Shows::All
+                                                                     : rt::Coverage::Shows::Part;
+        EXPECT_EQ(shows, expected) << r.x << "," << r.y << " " << r.w << "x" << r.h;
     }
 }
 

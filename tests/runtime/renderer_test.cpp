@@ -342,7 +342,7 @@ TEST_F(RenderTest, MissingFontWritesOneLineAndStillDrawsTheShapes) {
     options.fontPath = "/nonexistent/font.ttf";
     scene({rt::rect(0, 0, 10, 10, kRed), rt::label(0, 0, 200, 60, "Play", 30, kBlack)});
     Offscreen target(800, 480);
-    rt::Renderer renderer(target.renderer.get(), trace, options);
+    rt::Renderer renderer(target.surface.get(), trace, options);
     renderer.render(runtime.stage(), rt::Letterbox::fit(800, 480));
     renderer.render(runtime.stage(), rt::Letterbox::fit(800, 480));
     EXPECT_EQ(pixelAt(target.surface.get(), 5, 5).g, 0);
@@ -354,7 +354,7 @@ TEST_F(RenderTest, MissingFontWritesOneLineAndStillDrawsTheShapes) {
 TEST_F(RenderTest, LetterboxKeepsTheBarsBlackWhateverTheArtReaches) {
     scene({rt::rect(-100, -100, 1000, 700, kRed)});
     Offscreen target(1000, 480);
-    rt::Renderer renderer(target.renderer.get(), trace, options);
+    rt::Renderer renderer(target.surface.get(), trace, options);
     renderer.render(runtime.stage(), rt::Letterbox::fit(1000, 480));
     const Probe probes[] = {{99, 240, kBlack}, {100, 240, kRed}, {899, 240, kRed}, {900, 240, kBlack}, {0, 0, kBlack}};
     for (const Probe& probe : probes) {
@@ -418,7 +418,7 @@ TEST_P(Redraws, OnlyWhenWhatShowsHasChanged) {
     parent().addChild("Twoframes", "steps");
     parent().addChild("Words", "words");
     Offscreen target(800, 480);
-    rt::Renderer renderer(target.renderer.get(), trace, options);
+    rt::Renderer renderer(target.surface.get(), trace, options);
     const rt::Letterbox view = rt::Letterbox::fit(800, 480);
     ASSERT_TRUE(renderer.render(runtime.stage(), view));
     ASSERT_FALSE(renderer.render(runtime.stage(), view));
@@ -456,7 +456,7 @@ TEST_F(RenderTest, FramesAfterChangesMatchFreshlyDrawnOnes) {
     scene({rt::withOutline(rt::roundRect(20, 20, 200, 80, 26, kRed), kBlack, 3), rt::ellipse(400, 300, 120, 70, kBlack)},
           {rt::polygon({{0, 0}, {60, 10}, {30, 50}}, kRed), rt::withOutline(rt::ellipse(0, 0, 25, 25, kBlack), kRed, 2)});
     Offscreen target(800, 480);
-    rt::Renderer renderer(target.renderer.get(), trace, options);
+    rt::Renderer renderer(target.surface.get(), trace, options);
     const rt::Letterbox view = rt::Letterbox::fit(800, 480);
     const std::vector<std::function<void()>> changes = {
         [] {},
@@ -498,7 +498,7 @@ TEST_F(RenderTest, OverlayChangesAndInvalidationRedraw) {
     scene({});
     OneBox box;
     Offscreen target(800, 480);
-    rt::Renderer renderer(target.renderer.get(), trace, options);
+    rt::Renderer renderer(target.surface.get(), trace, options);
     const rt::Letterbox view = rt::Letterbox::fit(800, 480);
     ASSERT_TRUE(renderer.render(runtime.stage(), view, &box));
     EXPECT_FALSE(renderer.render(runtime.stage(), view, &box));

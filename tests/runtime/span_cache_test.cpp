@@ -48,12 +48,9 @@ TEST_F(SpanCacheTest, PlacementPartAndClipEachHaveSpansOfTheirOwn) {
 
 TEST_F(SpanCacheTest, AShapeWhoseGeometryChangedAtTheSameAddressIsScannedAgain) {
     rt::Shape shape = rt::polygon({{0, 0}, {10, 0}, {0, 10}}, rt::rgb(0x00ff00));
-    auto kept = [&]() -> rt::SpanCache::Spans& { return cache.spans(shape, {}, Paint::Fill, kStage, [this](std::vector<SDL_Rect>& out) { maker(out); }); };
-    kept().cut.push_back({0, 0, 1, 1});
-    EXPECT_EQ(kept().cut.size(), 1u);  // what the drawer keeps with the spans stays while they do
+    EXPECT_EQ(spans(shape).front().x, 1);
     shape.points[1].x = 20;
     EXPECT_EQ(spans(shape).front().x, 2);
-    EXPECT_TRUE(kept().cut.empty());
     shape = rt::roundRect(0, 0, 10, 10, 3, rt::rgb(0x00ff00));
     EXPECT_EQ(spans(shape).front().x, 3);
     shape.fill = rt::rgb(0x0000ff);  // colour is the drawer's business, not the spans'

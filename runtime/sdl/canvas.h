@@ -1,0 +1,69 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace rt {
+
+// Pixels in one of the two 32-bit formats a window or an offscreen stage has (XRGB or ARGB, 8
+// bits a channel), filled in runs exactly as SDL's software renderer fills them: an opaque
+// colour written as the format's pixel value, a see-through one blended as SDL blends a fill (the
+// colour premultiplied by its alpha, whole-number division by 255).
+class Canvas {
+public:
+    // A colour made ready for the format.
+    struct Ink {
+        bool opaque = true;
+        uint32_t pixel = 0;                    // an opaque colour's pixel value
+        uint32_t redBlue = 0, alphaGreen = 0;  // a blend's premultiplied colour, two channels a word
+        uint32_t keep = 0;                     // 255 less the alpha: the share of the pixel under it kept
+    };
+
+    static bool takes(const SDL_Surface* surface);
+    // `surface` is one it takes, locked if it must be, for as long as the canvas is used.
+    explicit Canvas(SDL_Surface* surface);
+
+    Ink ink(SDL_Color colour) const;
+    // Fills pixels [left, right) of rows [top, bottom); the caller keeps them inside the canvas.
+    void fill(int top, int bottom, int left, int right, const Ink& ink) {
+        if (left >= right) return;
+        for (int y = top; y < bottom; ++y) {
+            if (ink.opaque)
+                fillPixels(at(left, y), right - left, ink.pixel);
+            else
+                blend(at(left, y), right - left, ink);
+        }
+    }
+
+private:
+    // Four pixels a store, eight a turn: the compiler leaves a fill of pixels one at a time.
+    static void fillPixels(uint32_t* pixels, int count, uint32_t value) {
+#if defined(__SSE2__)
+        if (count >= 4) {
+            const __m128i four = _mm_set1_epi32(int(value));
+            int x = 0;
+            for (; x + 8 <= count; x += 8) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), four);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x + 4), four);
+            }
+            if (x + 4 <= count) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), four), x += 4;
+            if (x < count) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + count - 4), four);
+            return;
+        }
+#endif
+        for (int x = 0; x < count; ++x) pixels[x] = value;
+    }
+    void blend(uint32_t* pixels, int count, const Ink& ink) const;
+    uint32_t* at(int x, int y) const { return pixels_ + std::ptrdiff_t(y) * pitch_ + x; }
+
+    uint32_t* pixels_;
+    int pitch_;  // in pixels
+    bool hasAlpha_;
+};
+
+}  // namespace rt

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "runtime/sdl/canvas.h"
+#include "runtime/sdl/coverage.h"
+
+namespace rt {
+
+// Writes a frame's fills into the stage's pixels itself, each pixel of opaque paint once. The
+// stage is taken a band of rows at a time, so that what the band needs stays in the cache: from
+// the top of the frame down it finds where each fill still shows under the opaque paint above
+// it and writes the opaque parts at once, then the background wherever no opaque paint goes,
+// then the see-through parts in painting order over what lies under them.
+// What SDL draws (texts, pictures) is left to the caller, who draws it afterwards in painting
+// order, with the parts of later fills that lie over its box: those are left to the caller too.
+class Compositor {
+public:
+    struct Layer {
+        enum class Kind : unsigned char {
+            Fill,         // `rects` in `colour`, in rows from the top (no rect starts above the one before)
+            Drawn,        // drawn by the caller somewhere inside the box `rects[0]`
+            OpaqueDrawn,  // drawn by the caller over every pixel of the box `rects[0]`
+        };
+        Kind kind = Kind::Fill;
+        SDL_Color colour{};
+        const SDL_Rect* rects = nullptr;
+        int count = 0;
+    };
+    // What a layer leaves to the caller.
+    struct Left {
+        bool drawn = false;                        // a drawn layer that shows at all
+        std::size_t firstRect = 0, rectCount = 0;  // a fill's parts over a drawn layer's box, in rects()
+    };
+
+    // Composes `layers` over `background` within `area`, which lies inside the canvas. The
+    // pixels that only what is left to the caller covers are left as they are.
+    void compose(Canvas& canvas, const SDL_Rect& area, SDL_Color background, std::span<const Layer> layers);
+    const Left& left(std::size_t layer) const { return left_[layer]; }
+    const SDL_Rect* rects() const { return leftRects_.data(); }
+
+private:
+    static constexpr int kBandRows = 4096;
+    // What the walk keeps of each layer for the frame.
+    struct Walk {
+        int top = 0, bottom = 0;               // the rows it reaches
+        std::size_t next = 0;                  // its first rect not yet wholly above the band
+        std::size_t firstOver = 0, overCount = 0;  // the drawn boxes before it that it may come over
+        Canvas::Ink ink{};
+    };
+    struct Block {
+        std::size_t layer;
+        int top, bottom, left, right;
+    };
+    struct LeftRect {
+        std::size_t layer;
+        SDL_Rect rect;
+    };
+    void prepare(Canvas& canvas, std::span<const Layer> layers);
+    void composeBand(Canvas& canvas, std::span<const Layer> layers, int top, int bottom);
+    void composeFill(Canvas& canvas, const Layer& layer, std::size_t index, int top, int bottom);
+    // Splits row `y`'s run that shows into the parts over the boxes `over` and the rest, given to `early`.
+    template <class Early>
+    void splitAtBoxes(std::span<const SDL_Rect> over, std::size_t layer, int y, int left, int right, Early&& early);
+    void gatherLeftRects();
+
+    SDL_Rect area_{};
+    Coverage coverage_;
+    std::vector<Walk> walks_;
+    std::vector<Left> left_;
+    std::vector<SDL_Rect> drawnBoxes_;  // each layer's box within the area, for those drawn
+    std::vector<std::size_t> drawn_;    // the drawn layers that reach into the area, in order
+    std::vector<SDL_Rect> overs_;
+    std::vector<Block> blends_;
+    std::vector<LeftRect> lefts_;
+    std::vector<SDL_Rect> leftRects_;
+    std::vector<std::pair<int, int>> cuts_;
+};
+
+}  // namespace rt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace rt {
+
+// The smallest rectangle that holds every one of `rects` that is not empty; {0, 0, 0, 0} when
+// none is. Inline, as it runs over every rectangle of every fill of a frame.
+inline SDL_Rect boundsOf(const SDL_Rect* rects, int count) {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (int k = 0; k < count; ++k) {
+        const SDL_Rect& r = rects[k];
+        if (r.w <= 0 || r.h <= 0) continue;
+        left = std::min(left, r.x), top = std::min(top, r.y);
+        right = std::max(right, r.x + r.w), bottom = std::max(bottom, r.y + r.h);
+    }
+    return left < right ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{0, 0, 0, 0};
+}
+
+}  // namespace rt

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "runtime/sdl/canvas.h"
+
+namespace {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// A row of 256 pixels, pixel d holding a different value in each channel, the top byte too.
+Surface underRow(Uint32 format) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, format));
+    auto* pixels = static_cast<uint32_t*>(s->pixels);
+    for (uint32_t d = 0; d < 256; ++d) pixels[d] = d << 24 | (255 - d) << 16 | (d * 7 & 255) << 8 | d;
+    return s;
+}
+
+class CanvasFill : public ::testing::TestWithParam<Uint32> {};
+
+// Every alpha over every colour value on every pixel value under it, each channel apart: the
+// canvas writes what SDL's own software fill writes, to the bit.
+TEST_P(CanvasFill, WritesWhatSdlsSoftwareFillWrites) {
+    Surface sdlRow = underRow(GetParam()), canvasRow = underRow(GetParam()), start = underRow(GetParam());
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(sdlRow.get());
+    ASSERT_NE(sdl, nullptr);
+    rt::Canvas canvas(canvasRow.get());
+    const SDL_Rect whole{0, 0, 256, 1};
+    int differing = 0;
+    for (int a = 1; a <= 255; ++a)
+        for (int c = 0; c < 256; ++c) {
+            const SDL_Color colour{uint8_t(c), uint8_t(255 - c), uint8_t(c * 3), uint8_t(a)};
+            std::memcpy(sdlRow->pixels, start->pixels, 256 * 4);
+            std::memcpy(canvasRow->pixels, start->pixels, 256 * 4);
+            SDL_SetRenderDrawBlendMode(sdl, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, colour.a);
+            SDL_RenderFillRect(sdl, &whole);
+            SDL_RenderFlush(sdl);
+            canvas.fill(0, 1, 0, 256, canvas.ink(colour));
+            differing += std::memcmp(sdlRow->pixels, canvasRow->pixels, 256 * 4) != 0;
+        }
+    SDL_DestroyRenderer(sdl);
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CanvasFill, ::testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888));
+
+TEST(Canvas, FillsOnlyItsRunAndTakesOnlyItsFormats) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, 8, 2, 32, SDL_PIXELFORMAT_RGB888));
+    std::memset(s->pixels, 0, std::size_t(s->pitch) * 2);
+    rt::Canvas canvas(s.get());
+    canvas.fill(1, 2, 2, 5, canvas.ink({0x12, 0x34, 0x56, 255}));
+    canvas.fill(1, 2, 6, 6, canvas.ink({0xFF, 0xFF, 0xFF, 255}));
+    canvas.fill(0, 0, 0, 8, canvas.ink({0xFF, 0xFF, 0xFF, 255}));
+    const auto* second = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + s->pitch);
+    const uint32_t expected[8] = {0, 0, 0x123456, 0x123456, 0x123456, 0, 0, 0};
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(second[x], expected[x]) << x;
+        EXPECT_EQ(static_cast<const uint32_t*>(s->pixels)[x], 0u) << x;
+    }
+    EXPECT_TRUE(rt::Canvas::takes(s.get()));
+    Surface rgb565(SDL_CreateRGBSurfaceWithFormat(0, 8, 2, 16, SDL_PIXELFORMAT_RGB565));
+    Surface abgr(SDL_CreateRGBSurfaceWithFormat(0, 8, 2, 32, SDL_PIXELFORMAT_ABGR8888));
+    EXPECT_FALSE(rt::Canvas::takes(rgb565.get()));
+    EXPECT_FALSE(rt::Canvas::takes(abgr.get()));
+    EXPECT_FALSE(rt::Canvas::takes(nullptr));
+}
+
+}  // namespace
