@@ -37,7 +37,26 @@ Canvas::Ink Canvas::ink(SDL_Color c) const {
 void Canvas::blend(uint32_t* pixels, int count, const Ink& ink) const {
     // XRGB keeps nothing in its top byte, as SDL writes it.
     const uint32_t under = hasAlpha_ ? 0xFFFFFFFFu : 0x00FFFFFFu;
-    for (int x = 0; x < count; ++x) {
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels a turn, a channel in each 16-bit lane: the same whole-number sums.
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), keep = _mm_set1_epi16(short(ink.keep));
+    const __m128i mask = _mm_set1_epi32(int(under));
+    const short blue = short(ink.redBlue & 0xFF), green = short(ink.alphaGreen & 0xFF);
+    const short red = short(ink.redBlue >> 16), alpha = short(ink.alphaGreen >> 16);
+    const __m128i colour = _mm_setr_epi16(blue, green, red, alpha, blue, green, red, alpha);
+    auto lanes = [&](__m128i channels) {
+        const __m128i kept = _mm_mullo_epi16(channels, keep);
+        const __m128i divided = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(kept, one), _mm_srli_epi16(kept, 8)), 8);
+        return _mm_add_epi16(divided, colour);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i p = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x)), mask);
+        const __m128i low = lanes(_mm_unpacklo_epi8(p, zero)), high = lanes(_mm_unpackhi_epi8(p, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < count; ++x) {
         const uint32_t p = pixels[x] & under;
         const uint32_t redBlue = dividedBy255((p & 0x00FF00FFu) * ink.keep) + ink.redBlue;
         const uint32_t alphaGreen = dividedBy255((p >> 8 & 0x00FF00FFu) * ink.keep) + ink.alphaGreen;

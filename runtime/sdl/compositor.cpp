@@ -26,29 +26,42 @@ void Compositor::compose(Canvas& canvas, const SDL_Rect& area, SDL_Color backgro
 void Compositor::prepare(Canvas& canvas, std::span<const Layer> layers) {
     walks_.assign(layers.size(), {});
     left_.assign(layers.size(), {});
-    drawnBoxes_.assign(layers.size(), {0, 0, 0, 0});
     overs_.clear();
     lefts_.clear();
     drawn_.clear();
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        const Layer& layer = layers[i];
         Walk& walk = walks_[i];
-        if (layer.count <= 0) continue;
-        SDL_Rect bounds = boundsOf(layer.rects, layer.count);
-        if (!SDL_IntersectRect(&bounds, &area_, &bounds)) bounds = {0, 0, 0, 0};
-        walk.top = bounds.y;
-        walk.bottom = bounds.y + bounds.h;
-        if (layer.kind != Layer::Kind::Fill) {
-            drawnBoxes_[i] = bounds;
-            if (bounds.w > 0 && bounds.h > 0) drawn_.push_back(i);
+        walk.bounds = boundsOf(layers[i].rects, layers[i].count);
+        if (!SDL_IntersectRect(&walk.bounds, &area_, &walk.bounds)) walk.bounds = {0, 0, 0, 0};
+        walk.ink = canvas.ink(layers[i].colour);
+    }
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const SDL_Rect& bounds = walks_[i].bounds;
+        if (bounds.w <= 0) continue;
+        if (layers[i].kind != Layer::Kind::Fill) {
+            walks_[i].mayShow = !hiddenLater(layers, i);
+            if (walks_[i].mayShow) drawn_.push_back(i);
             continue;
         }
-        walk.ink = canvas.ink(layer.colour);
+        Walk& walk = walks_[i];
         walk.firstOver = overs_.size();
         for (std::size_t d : drawn_)
-            if (SDL_HasIntersection(&drawnBoxes_[d], &bounds)) overs_.push_back(drawnBoxes_[d]);
+            if (SDL_HasIntersection(&walks_[d].bounds, &bounds)) overs_.push_back(walks_[d].bounds);
         walk.overCount = overs_.size() - walk.firstOver;
     }
+}
+
+bool Compositor::hiddenLater(std::span<const Layer> layers, std::size_t index) const {
+    const SDL_Rect& box = walks_[index].bounds;
+    auto holds = [&box](const SDL_Rect& r) {
+        return r.x <= box.x && r.y <= box.y && r.x + r.w >= box.x + box.w && r.y + r.h >= box.y + box.h;
+    };
+    for (std::size_t k = index + 1; k < layers.size(); ++k) {
+        const Layer& later = layers[k];
+        if (later.kind != Layer::Kind::Fill || later.colour.a != 255 || !holds(walks_[k].bounds)) continue;
+        if (std::any_of(later.rects, later.rects + later.count, holds)) return true;
+    }
+    return false;
 }
 
 void Compositor::composeBand(Canvas& canvas, std::span<const Layer> layers, int top, int bottom) {
@@ -57,13 +70,14 @@ void Compositor::composeBand(Canvas& canvas, std::span<const Layer> layers, int 
     for (std::size_t i = layers.size(); i-- > 0;) {
         const Layer& layer = layers[i];
         const Walk& walk = walks_[i];
-        if (walk.bottom <= top || walk.top >= bottom) continue;
+        if (walk.bounds.y + walk.bounds.h <= top || walk.bounds.y >= bottom) continue;
         if (layer.kind == Layer::Kind::Fill) {
             composeFill(canvas, layer, i, top, bottom);
             continue;
         }
-        const SDL_Rect& box = drawnBoxes_[i];
-        const int boxTop = std::max(box.y, top), boxBottom = std::min(walk.bottom, bottom);
+        if (!walk.mayShow) continue;
+        const SDL_Rect& box = walk.bounds;
+        const int boxTop = std::max(box.y, top), boxBottom = std::min(box.y + box.h, bottom);
         if (coverage_.shows(boxTop, boxBottom, box.x, box.x + box.w) == Coverage::Shows::None) continue;
         left_[i].drawn = true;
         if (layer.kind == Layer::Kind::OpaqueDrawn) coverage_.cover(boxTop, boxBottom, box.x, box.x + box.w);

@@ -47,7 +47,8 @@ private:
     static constexpr int kBandRows = 4096;
     // What the walk keeps of each layer for the frame.
     struct Walk {
-        int top = 0, bottom = 0;               // the rows it reaches
+        SDL_Rect bounds{};                     // what it reaches within the area
+        bool mayShow = false;                  // a drawn layer that no later opaque rectangle wholly hides
         std::size_t next = 0;                  // its first rect not yet wholly above the band
         std::size_t firstOver = 0, overCount = 0;  // the drawn boxes before it that it may come over
         Canvas::Ink ink{};
@@ -61,6 +62,8 @@ private:
         SDL_Rect rect;
     };
     void prepare(Canvas& canvas, std::span<const Layer> layers);
+    // Whether a drawn layer lies wholly inside one rectangle of a later opaque fill.
+    bool hiddenLater(std::span<const Layer> layers, std::size_t index) const;
     void composeBand(Canvas& canvas, std::span<const Layer> layers, int top, int bottom);
     void composeFill(Canvas& canvas, const Layer& layer, std::size_t index, int top, int bottom);
     // Splits row `y`'s run that shows into the parts over the boxes `over` and the rest, given to `early`.
@@ -72,8 +75,7 @@ private:
     Coverage coverage_;
     std::vector<Walk> walks_;
     std::vector<Left> left_;
-    std::vector<SDL_Rect> drawnBoxes_;  // each layer's box within the area, for those drawn
-    std::vector<std::size_t> drawn_;    // the drawn layers that reach into the area, in order
+    std::vector<std::size_t> drawn_;  // the drawn layers that may show, in order
     std::vector<SDL_Rect> overs_;
     std::vector<Block> blends_;
     std::vector<LeftRect> lefts_;

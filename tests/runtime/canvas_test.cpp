@@ -32,7 +32,8 @@ TEST_P(CanvasFill, WritesWhatSdlsSoftwareFillWrites) {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(sdlRow.get());
     ASSERT_NE(sdl, nullptr);
     rt::Canvas canvas(canvasRow.get());
-    const SDL_Rect whole{0, 0, 256, 1};
+    // Not a whole number of the four pixels the canvas blends at once.
+    const SDL_Rect run{0, 0, 254, 1};
     int differing = 0;
     for (int a = 1; a <= 255; ++a)
         for (int c = 0; c < 256; ++c) {
@@ -41,9 +42,9 @@ TEST_P(CanvasFill, WritesWhatSdlsSoftwareFillWrites) {
             std::memcpy(canvasRow->pixels, start->pixels, 256 * 4);
             SDL_SetRenderDrawBlendMode(sdl, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, colour.a);
-            SDL_RenderFillRect(sdl, &whole);
+            SDL_RenderFillRect(sdl, &run);
             SDL_RenderFlush(sdl);
-            canvas.fill(0, 1, 0, 256, canvas.ink(colour));
+            canvas.fill(0, 1, 0, 254, canvas.ink(colour));
             differing += std::memcmp(sdlRow->pixels, canvasRow->pixels, 256 * 4) != 0;
         }
     SDL_DestroyRenderer(sdl);
