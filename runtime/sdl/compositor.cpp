@@ -9,17 +9,29 @@ namespace rt {
 void Compositor::compose(Canvas& canvas, const SDL_Rect& area, SDL_Color background, std::span<const Layer> layers) {
     area_ = area;
     prepare(canvas, layers);
-    const Canvas::Ink ground = canvas.ink({background.r, background.g, background.b, 255});
-    for (int top = area.y; top < area.y + area.h; top += kBandRows) {
-        const int bottom = std::min(top + kBandRows, area.y + area.h);
-        composeBand(canvas, layers, top, bottom);
-        for (int y = top; y < bottom; ++y)
-            coverage_.eachUncovered(y, area.x, area.x + area.w, [&](int l, int r) { canvas.fill(y, y + 1, l, r, ground); });
-        // The walk down met the see-through parts from the top layer down: from the end back they
-        // go in painting order.
-        for (auto b = blends_.rbegin(); b != blends_.rend(); ++b)
-            canvas.fill(b->top, b->bottom, b->left, b->right, walks_[b->layer].ink);
+    coverage_.reset(area);
+    blends_.clear();
+    for (std::size_t i = layers.size(); i-- > 0;) {
+        const Layer& layer = layers[i];
+        const Walk& walk = walks_[i];
+        if (walk.bounds.w <= 0) continue;
+        if (layer.kind == Layer::Kind::Fill) {
+            composeFill(canvas, layer, i);
+            continue;
+        }
+        const SDL_Rect& box = walk.bounds;
+        if (!walk.mayShow || coverage_.shows(box.y, box.y + box.h, box.x, box.x + box.w) == Coverage::Shows::None)
+            continue;
+        left_[i].drawn = true;
+        if (layer.kind == Layer::Kind::OpaqueDrawn) coverage_.cover(box.y, box.y + box.h, box.x, box.x + box.w);
     }
+    const Canvas::Ink ground = canvas.ink({background.r, background.g, background.b, 255});
+    coverage_.walk(area.y, area.y + area.h, area.x, area.x + area.w, false,
+                   [&](int y, int l, int r) { canvas.fill(y, y + 1, l, r, ground); });
+    // The walk down met the see-through parts from the top layer down: from the end back they go
+    // in painting order.
+    for (auto b = blends_.rbegin(); b != blends_.rend(); ++b)
+        canvas.fill(b->top, b->bottom, b->left, b->right, walks_[b->layer].ink);
     gatherLeftRects();
 }
 
@@ -64,29 +76,9 @@ bool Compositor::hiddenLater(std::span<const Layer> layers, std::size_t index) c
     return false;
 }
 
-void Compositor::composeBand(Canvas& canvas, std::span<const Layer> layers, int top, int bottom) {
-    coverage_.reset({area_.x, top, area_.w, bottom - top});
-    blends_.clear();
-    for (std::size_t i = layers.size(); i-- > 0;) {
-        const Layer& layer = layers[i];
-        const Walk& walk = walks_[i];
-        if (walk.bounds.y + walk.bounds.h <= top || walk.bounds.y >= bottom) continue;
-        if (layer.kind == Layer::Kind::Fill) {
-            composeFill(canvas, layer, i, top, bottom);
-            continue;
-        }
-        if (!walk.mayShow) continue;
-        const SDL_Rect& box = walk.bounds;
-        const int boxTop = std::max(box.y, top), boxBottom = std::min(box.y + box.h, bottom);
-        if (coverage_.shows(boxTop, boxBottom, box.x, box.x + box.w) == Coverage::Shows::None) continue;
-        left_[i].drawn = true;
-        if (layer.kind == Layer::Kind::OpaqueDrawn) coverage_.cover(boxTop, boxBottom, box.x, box.x + box.w);
-    }
-}
-
-void Compositor::composeFill(Canvas& canvas, const Layer& layer, std::size_t index, int top, int bottom) {
+void Compositor::composeFill(Canvas& canvas, const Layer& layer, std::size_t index) {
     if (layer.colour.a == 0) return;
-    Walk& walk = walks_[index];
+    const Walk& walk = walks_[index];
     const std::span<const SDL_Rect> over(overs_.data() + walk.firstOver, walk.overCount);
     const bool opaque = layer.colour.a == 255;
     auto early = [&](int y, int l, int r) {
@@ -98,15 +90,11 @@ void Compositor::composeFill(Canvas& canvas, const Layer& layer, std::size_t ind
         }
         blends_.push_back({index, y, y + 1, l, r});
     };
-    while (walk.next < std::size_t(layer.count) && layer.rects[walk.next].y + layer.rects[walk.next].h <= top) ++walk.next;
-    for (std::size_t k = walk.next; k < std::size_t(layer.count) && layer.rects[k].y < bottom; ++k) {
-        const SDL_Rect& rect = layer.rects[k];
-        const int from = std::max(rect.y, top), to = std::min(rect.y + rect.h, bottom);
-        if (from >= to) continue;
+    for (const SDL_Rect& rect : std::span(layer.rects, std::size_t(layer.count))) {
         if (over.empty())
-            coverage_.walk(from, to, rect.x, rect.x + rect.w, opaque, early);
+            coverage_.walk(rect.y, rect.y + rect.h, rect.x, rect.x + rect.w, opaque, early);
         else
-            coverage_.walk(from, to, rect.x, rect.x + rect.w, opaque,
+            coverage_.walk(rect.y, rect.y + rect.h, rect.x, rect.x + rect.w, opaque,
                            [&](int y, int l, int r) { splitAtBoxes(over, index, y, l, r, early); });
     }
 }

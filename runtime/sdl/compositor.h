@@ -11,8 +11,7 @@
 
 namespace rt {
 
-// Writes a frame's fills into the stage's pixels itself, each pixel of opaque paint once. The
-// stage is taken a band of rows at a time, so that what the band needs stays in the cache: from
+// Writes a frame's fills into the stage's pixels itself, each pixel of opaque paint once: from
 // the top of the frame down it finds where each fill still shows under the opaque paint above
 // it and writes the opaque parts at once, then the background wherever no opaque paint goes,
 // then the see-through parts in painting order over what lies under them.
@@ -22,7 +21,7 @@ class Compositor {
 public:
     struct Layer {
         enum class Kind : unsigned char {
-            Fill,         // `rects` in `colour`, in rows from the top (no rect starts above the one before)
+            Fill,         // `rects` in `colour`
             Drawn,        // drawn by the caller somewhere inside the box `rects[0]`
             OpaqueDrawn,  // drawn by the caller over every pixel of the box `rects[0]`
         };
@@ -44,12 +43,10 @@ public:
     const SDL_Rect* rects() const { return leftRects_.data(); }
 
 private:
-    static constexpr int kBandRows = 4096;
     // What the walk keeps of each layer for the frame.
     struct Walk {
         SDL_Rect bounds{};                     // what it reaches within the area
         bool mayShow = false;                  // a drawn layer that no later opaque rectangle wholly hides
-        std::size_t next = 0;                  // its first rect not yet wholly above the band
         std::size_t firstOver = 0, overCount = 0;  // the drawn boxes before it that it may come over
         Canvas::Ink ink{};
     };
@@ -64,8 +61,7 @@ private:
     void prepare(Canvas& canvas, std::span<const Layer> layers);
     // Whether a drawn layer lies wholly inside one rectangle of a later opaque fill.
     bool hiddenLater(std::span<const Layer> layers, std::size_t index) const;
-    void composeBand(Canvas& canvas, std::span<const Layer> layers, int top, int bottom);
-    void composeFill(Canvas& canvas, const Layer& layer, std::size_t index, int top, int bottom);
+    void composeFill(Canvas& canvas, const Layer& layer, std::size_t index);
     // Splits row `y`'s run that shows into the parts over the boxes `over` and the rest, given to `early`.
     template <class Early>
     void splitAtBoxes(std::span<const SDL_Rect> over, std::size_t layer, int y, int left, int right, Early&& early);
