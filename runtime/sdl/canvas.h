@@ -55,6 +55,9 @@ private:
             if (x < count) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + count - 4), four);
             return;
         }
+        // One to three pixels in three stores, without a loop to mispredict.
+        if (count > 0) pixels[0] = pixels[count - 1] = pixels[count / 2] = value;
+        return;
 #endif
         for (int x = 0; x < count; ++x) pixels[x] = value;
     }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/sdl/rect_bounds.h"
-
 namespace rt {
 
 void Compositor::compose(Canvas& canvas, const SDL_Rect& area, SDL_Color background, std::span<const Layer> layers) {
@@ -43,8 +41,7 @@ void Compositor::prepare(Canvas& canvas, std::span<const Layer> layers) {
     drawn_.clear();
     for (std::size_t i = 0; i < layers.size(); ++i) {
         Walk& walk = walks_[i];
-        walk.bounds = boundsOf(layers[i].rects, layers[i].count);
-        if (!SDL_IntersectRect(&walk.bounds, &area_, &walk.bounds)) walk.bounds = {0, 0, 0, 0};
+        if (layers[i].count <= 0 || !SDL_IntersectRect(&layers[i].bounds, &area_, &walk.bounds)) walk.bounds = {0, 0, 0, 0};
         walk.ink = canvas.ink(layers[i].colour);
     }
     for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -81,7 +78,8 @@ void Compositor::composeFill(Canvas& canvas, const Layer& layer, std::size_t ind
     const Walk& walk = walks_[index];
     const std::span<const SDL_Rect> over(overs_.data() + walk.firstOver, walk.overCount);
     const bool opaque = layer.colour.a == 255;
-    auto early = [&](int y, int l, int r) {
+    // Inline in the walk even unoptimised for speed: it runs for each stretch of every row.
+    auto early = [&](int y, int l, int r) __attribute__((always_inline)) {
         if (opaque) return canvas.fill(y, y + 1, l, r, walk.ink);
         // A see-through part right under the last one, as wide, makes that one taller.
         if (!blends_.empty()) {

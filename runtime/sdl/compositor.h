@@ -29,6 +29,7 @@ public:
         SDL_Color colour{};
         const SDL_Rect* rects = nullptr;
         int count = 0;
+        SDL_Rect bounds{};  // of the rects
     };
     // What a layer leaves to the caller.
     struct Left {

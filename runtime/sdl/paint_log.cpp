@@ -1,8 +1,7 @@
 #include "runtime/sdl/paint_log.h"
 
 #include <algorithm>
-
-#include "runtime/sdl/rect_bounds.h"
+#include <span>
 
 namespace rt {
 
@@ -10,18 +9,15 @@ void PaintLog::reset(const SDL_Rect& stage, SDL_Color background) {
     stage_ = stage;
     background_ = background;
     paints_.clear();
-    spans_.clear();
 }
 
-void PaintLog::fill(const SDL_Rect* rects, int count, SDL_Color colour) {
+void PaintLog::fill(const SDL_Rect* rects, int count, const SDL_Rect& bounds, SDL_Color colour) {
     if (count <= 0 || colour.a == 0) return;
-    const SDL_Rect bounds = boundsOf(rects, count);
     const bool solid = colour.a == 255;
-    paints_.push_back({bounds, solid, colour, spans_.size(), solid ? std::size_t(count) : 0});
-    if (solid) spans_.insert(spans_.end(), rects, rects + count);
+    paints_.push_back({bounds, solid, colour, rects, solid ? count : 0});
 }
 
-void PaintLog::unknown(const SDL_Rect& box) { paints_.push_back({box, false, {}, 0, 0}); }
+void PaintLog::unknown(const SDL_Rect& box) { paints_.push_back({box, false, {}, nullptr, 0}); }
 
 std::optional<SDL_Color> PaintLog::solidUnder(const SDL_Rect& box) const {
     SDL_Rect inside;
@@ -35,8 +31,7 @@ std::optional<SDL_Color> PaintLog::solidUnder(const SDL_Rect& box) const {
         if (!paint->solid) return std::nullopt;
         bool reaches = false;
         int rows = 0;
-        for (std::size_t i = paint->first; i < paint->first + paint->count; ++i) {
-            const SDL_Rect& s = spans_[i];
+        for (const SDL_Rect& s : std::span(paint->spans, std::size_t(paint->count))) {
             if (!SDL_HasIntersection(&s, &box)) continue;
             reaches = true;
             if (s.x <= box.x && s.x + s.w >= box.x + box.w)

@@ -17,7 +17,8 @@ class PaintLog {
 public:
     // A frame starts with the stage's area in its background colour.
     void reset(const SDL_Rect& stage, SDL_Color background);
-    void fill(const SDL_Rect* rects, int count, SDL_Color colour);
+    // `rects`, within `bounds`, stay where they are until the next reset.
+    void fill(const SDL_Rect* rects, int count, const SDL_Rect& bounds, SDL_Color colour);
     void unknown(const SDL_Rect& box);
     // The one colour every pixel of `box` has by now, if they all have the same one.
     std::optional<SDL_Color> solidUnder(const SDL_Rect& box) const;
@@ -27,12 +28,12 @@ private:
         SDL_Rect bounds;
         bool solid;
         SDL_Color colour;
-        std::size_t first, count;  // its spans, in spans_
+        const SDL_Rect* spans;
+        int count;
     };
     SDL_Rect stage_{};
     SDL_Color background_{};
     std::vector<Paint> paints_;
-    std::vector<SDL_Rect> spans_;
 };
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/sdl/outlines.h"
+#include "runtime/sdl/span_difference.h"
 #include "runtime/sdl/whole_pixel.h"
 
 namespace rt {
@@ -158,28 +159,36 @@ void Renderer::layOutOutline(const Shape& shape, const Transform& t, Tint tint) 
     auto addSpans = [this](SpanCache::Spans& spans, SDL_Color colour) {
         if (!spans.rows.empty()) paints_.push_back({.kind = Paint::Kind::Fill, .colour = colour, .spans = &spans});
     };
-    if (shape.filled && fill.a > 0) {
-        addSpans(spanCache_.spans(shape, t, SpanCache::Paint::Fill, stagePixels_,
+    SpanCache::Spans* outline = nullptr;
+    if (shape.strokeWidth > 0 && stroke.a > 0) {
+        outline = &spanCache_.spans(shape, t, SpanCache::Paint::Stroke, stagePixels_, [&](std::vector<SDL_Rect>& out) {
+            buildOutline(shape, t);
+            strokeOutlines(outline_, shape.strokeWidth * meanScale(t), outer_, inner_);
+            fill_.clear();
+            fill_.addOutline(outer_);
+            fill_.addOutline(inner_);
+            fill_.spans(stagePixels_, out);
+        });
+    }
+    auto scanFill = [&](std::vector<SDL_Rect>& out) {
+        buildOutline(shape, t);
+        fill_.clear();
+        fill_.addOutline(outline_);
+        fill_.spans(stagePixels_, out);
+    };
+    if (shape.filled && fill.a > 0 && outline && stroke.a == 255) {
+        // An opaque outline, painted right after, hides the fill under it: the fill leaves those
+        // pixels out, so its rows meet no cover there.
+        addSpans(spanCache_.spans(shape, t, SpanCache::Paint::FillInsideStroke, stagePixels_,
                                   [&](std::vector<SDL_Rect>& out) {
-                                      buildOutline(shape, t);
-                                      fill_.clear();
-                                      fill_.addOutline(outline_);
-                                      fill_.spans(stagePixels_, out);
+                                      scanFill(wholeFill_);
+                                      subtractSpans(wholeFill_, outline->rows, out);
                                   }),
                  fill);
+    } else if (shape.filled && fill.a > 0) {
+        addSpans(spanCache_.spans(shape, t, SpanCache::Paint::Fill, stagePixels_, scanFill), fill);
     }
-    if (shape.strokeWidth > 0 && stroke.a > 0) {
-        addSpans(spanCache_.spans(shape, t, SpanCache::Paint::Stroke, stagePixels_,
-                                  [&](std::vector<SDL_Rect>& out) {
-                                      buildOutline(shape, t);
-                                      strokeOutlines(outline_, shape.strokeWidth * meanScale(t), outer_, inner_);
-                                      fill_.clear();
-                                      fill_.addOutline(outer_);
-                                      fill_.addOutline(inner_);
-                                      fill_.spans(stagePixels_, out);
-                                  }),
-                 stroke);
-    }
+    if (outline) addSpans(*outline, stroke);
 }
 
 void Renderer::buildOutline(const Shape& shape, const Transform& t) {
@@ -233,9 +242,9 @@ void Renderer::findGrounds(SDL_Color background) {
         switch (paint.kind) {
             case Paint::Kind::Fill:
                 if (paint.spans)
-                    paintLog_.fill(paint.spans->rows.data(), int(paint.spans->rows.size()), paint.colour);
+                    paintLog_.fill(paint.spans->rows.data(), int(paint.spans->rows.size()), paint.spans->bounds, paint.colour);
                 else
-                    paintLog_.fill(&paint.box, 1, paint.colour);
+                    paintLog_.fill(&paint.box, 1, paint.box, paint.colour);
                 break;
             case Paint::Kind::Text:
                 if (paint.colour.a == 255) paint.ground = paintLog_.solidUnder(paint.box);
@@ -284,11 +293,14 @@ void Renderer::compose(int width, int height, const Letterbox& view) {
         for (const Paint& paint : paints_) {
             using Kind = Compositor::Layer::Kind;
             if (paint.kind != Paint::Kind::Fill)
-                layers_.push_back({.kind = paint.ground ? Kind::OpaqueDrawn : Kind::Drawn, .rects = &paint.box, .count = 1});
+                layers_.push_back({.kind = paint.ground ? Kind::OpaqueDrawn : Kind::Drawn, .rects = &paint.box, .count = 1, .bounds = paint.box});
             else if (paint.spans)
-                layers_.push_back({.colour = paint.colour, .rects = paint.spans->rows.data(), .count = int(paint.spans->rows.size())});
+                layers_.push_back({.colour = paint.colour,
+                                   .rects = paint.spans->rows.data(),
+                                   .count = int(paint.spans->rows.size()),
+                                   .bounds = paint.spans->bounds});
             else
-                layers_.push_back({.colour = paint.colour, .rects = &paint.box, .count = 1});
+                layers_.push_back({.colour = paint.colour, .rects = &paint.box, .count = 1, .bounds = paint.box});
         }
         compositor_.compose(canvas, stagePixels_, background, layers_);
     }

@@ -136,6 +136,7 @@ private:
     std::vector<Paint> paints_;
     // Working buffers, kept so that a frame allocates nothing once they have grown.
     std::vector<Point> outline_, outer_, inner_;
+    std::vector<SDL_Rect> wholeFill_;
     ScanlineFill fill_;
     std::vector<Compositor::Layer> layers_;
 };

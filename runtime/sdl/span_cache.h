@@ -9,6 +9,7 @@
 
 #include "runtime/art.h"
 #include "runtime/geometry.h"
+#include "runtime/sdl/rect_bounds.h"
 
 namespace rt {
 
@@ -19,9 +20,11 @@ namespace rt {
 // made anew where a freed one lay never gets the other's spans. What a frame did not use goes.
 class SpanCache {
 public:
-    enum class Paint : uint8_t { Fill, Stroke };
+    // A shape's fill, its outline, or its fill less the pixels its outline covers.
+    enum class Paint : uint8_t { Fill, Stroke, FillInsideStroke };
     struct Spans {
         std::vector<SDL_Rect> rows;
+        SDL_Rect bounds{};  // of the rows
     };
 
     // The spans of a shape's fill or outline under a transform, inside `clip`: the kept ones,
@@ -33,6 +36,7 @@ public:
             entry.geometry = Geometry::of(shape);
             entry.spans.rows.clear();
             make(entry.spans.rows);
+            entry.spans.bounds = boundsOf(entry.spans.rows.data(), int(entry.spans.rows.size()));
             entry.made = true;
         }
         entry.frame = frame_;

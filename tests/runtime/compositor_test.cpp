@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/sdl/compositor.h"
+#include "runtime/sdl/rect_bounds.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ TEST(Compositor, WritesWhatPaintingEveryFillInOrderWrites) {
                 const uint8_t alpha = between(0, 2) == 0 ? uint8_t(between(1, 254)) : 255;
                 layers.push_back({.colour = {uint8_t(between(0, 255)), uint8_t(between(0, 255)), 40, alpha},
                                   .rects = shape.data(),
-                                  .count = int(shape.size())});
+                                  .count = int(shape.size()),
+                                  .bounds = rt::boundsOf(shape.data(), int(shape.size()))});
             }
             const Surface want = paintedInOrder(layers, area), got = composed(compositor, layers, area);
             int differing = 0;
@@ -90,10 +92,10 @@ TEST(Compositor, WritesWhatPaintingEveryFillInOrderWrites) {
 TEST(Compositor, LeavesTheCallerWhatComesOverWhatItDraws) {
     const SDL_Rect under{0, 0, 100, 50}, text{20, 10, 40, 20}, over{50, 15, 30, 30}, beside{90, 60, 20, 20};
     const std::vector<rt::Compositor::Layer> layers = {
-        {.colour = {255, 0, 0, 255}, .rects = &under, .count = 1},
-        {.kind = Kind::Drawn, .rects = &text, .count = 1},
-        {.colour = {0, 0, 255, 255}, .rects = &over, .count = 1},
-        {.colour = {0, 255, 0, 128}, .rects = &beside, .count = 1},
+        {.colour = {255, 0, 0, 255}, .rects = &under, .count = 1, .bounds = under},
+        {.kind = Kind::Drawn, .rects = &text, .count = 1, .bounds = text},
+        {.colour = {0, 0, 255, 255}, .rects = &over, .count = 1, .bounds = over},
+        {.colour = {0, 255, 0, 128}, .rects = &beside, .count = 1, .bounds = beside},
     };
     rt::Compositor compositor;
     const Surface got = composed(compositor, layers, {0, 0, kWidth, kHeight});
@@ -116,11 +118,11 @@ TEST(Compositor, DrawsOnlyWhatShowsAndNothingUnderWhatHidesIt) {
     const SDL_Rect hiddenText{10, 10, 20, 10}, cover{0, 0, 50, 40}, shownText{40, 30, 30, 20}, ground{60, 0, 40, 40},
         opaqueText{65, 5, 20, 10};
     const std::vector<rt::Compositor::Layer> layers = {
-        {.kind = Kind::Drawn, .rects = &hiddenText, .count = 1},
-        {.kind = Kind::Drawn, .rects = &shownText, .count = 1},
-        {.colour = {10, 20, 30, 255}, .rects = &cover, .count = 1},
-        {.colour = {200, 100, 50, 255}, .rects = &ground, .count = 1},
-        {.kind = Kind::OpaqueDrawn, .rects = &opaqueText, .count = 1},
+        {.kind = Kind::Drawn, .rects = &hiddenText, .count = 1, .bounds = hiddenText},
+        {.kind = Kind::Drawn, .rects = &shownText, .count = 1, .bounds = shownText},
+        {.colour = {10, 20, 30, 255}, .rects = &cover, .count = 1, .bounds = cover},
+        {.colour = {200, 100, 50, 255}, .rects = &ground, .count = 1, .bounds = ground},
+        {.kind = Kind::OpaqueDrawn, .rects = &opaqueText, .count = 1, .bounds = opaqueText},
     };
     rt::Compositor compositor;
     const Surface got = composed(compositor, layers, {0, 0, kWidth, kHeight});

@@ -9,6 +9,7 @@
 
 #include "runtime/sdl/coverage.h"
 #include "runtime/sdl/paint_log.h"
+#include "runtime/sdl/rect_bounds.h"
 
 namespace {
 
@@ -92,10 +93,10 @@ TEST_P(SolidUnder, IsTheLatestPaintThatReachesTheBoxWhenItCoversAllOfIt) {
     log.reset(kStage, kBlush);
     const std::vector<SDL_Rect> body = {{300, 200, 200, 10}, {295, 210, 210, 60}, {300, 270, 200, 10}};
     const std::vector<SDL_Rect> ring = {{290, 190, 220, 4}, {290, 286, 220, 4}, {290, 194, 4, 92}, {506, 194, 4, 92}};
-    log.fill(body.data(), int(body.size()), kPink);
-    log.fill(ring.data(), int(ring.size()), kWhite);
+    log.fill(body.data(), int(body.size()), rt::boundsOf(body.data(), int(body.size())), kPink);
+    log.fill(ring.data(), int(ring.size()), rt::boundsOf(ring.data(), int(ring.size())), kWhite);
     const SDL_Rect glaze{480, 180, 100, 100};
-    log.fill(&glaze, 1, SDL_Color{0, 0, 0, 60});
+    log.fill(&glaze, 1, glaze, SDL_Color{0, 0, 0, 60});
     log.unknown({600, 400, 50, 50});
     EXPECT_TRUE(same(log.solidUnder(GetParam().box), GetParam().ground));
 }
