@@ -54,8 +54,12 @@ void Compositor::prepare(Canvas& canvas, std::span<const Layer> layers) {
         }
         Walk& walk = walks_[i];
         walk.firstOver = overs_.size();
-        for (std::size_t d : drawn_)
-            if (SDL_HasIntersection(&walks_[d].bounds, &bounds)) overs_.push_back(walks_[d].bounds);
+        for (std::size_t d : drawn_) {
+            const SDL_Rect& box = walks_[d].bounds;
+            if (box.x < bounds.x + bounds.w && bounds.x < box.x + box.w && box.y < bounds.y + bounds.h &&
+                bounds.y < box.y + box.h)
+                overs_.push_back(box);
+        }
         walk.overCount = overs_.size() - walk.firstOver;
     }
 }

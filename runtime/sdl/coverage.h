@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -76,22 +77,25 @@ public:
 
 private:
     static constexpr int kBits = 64;
+    // Bits [0, n) set, for n from 0 to 64, looked up: it is asked for at every end of every run.
+    static constexpr auto kBelow = [] {
+        std::array<uint64_t, kBits + 1> below{};
+        for (int n = 0; n < kBits; ++n) below[std::size_t(n)] = (1ULL << n) - 1;
+        below[kBits] = ~0ULL;
+        return below;
+    }();
+    static uint64_t below(int n) { return kBelow[std::size_t(n)]; }
     // The bits [from, to) of one word set.
-    static uint64_t bitsFrom(int from, int to) {
-        const uint64_t upTo = to >= kBits ? ~0ULL : (1ULL << to) - 1;
-        return upTo & ~((1ULL << from) - 1);
-    }
+    static uint64_t bitsFrom(int from, int to) { return below(to) & ~below(from); }
     const uint64_t* row(int i) const { return bits_.data() + std::size_t(i) * words_; }
     uint64_t* row(int i) { return bits_.data() + std::size_t(i) * words_; }
-    // Bits [0, n) set, n at most 64.
-    static uint64_t below(int n) { return n >= kBits ? ~0ULL : (1ULL << n) - 1; }
     // Calls `run(left, right)` (in the area's pixels) for each stretch of clear bits of `bits`
     // within [x0, x1), a word at a time.
     template <class Run>
     void eachOpen(const uint64_t* bits, int x0, int x1, Run& run) const {
         const int firstWord = x0 / kBits, lastWord = (x1 - 1) / kBits;
         int start = -1;  // where a stretch still open at the last word's end began
-        auto scan = [&](int w, uint64_t open) {
+        auto scan = [&](int w, uint64_t open) __attribute__((always_inline)) {
             const int base = w * kBits;
             if (start >= 0) {
                 if (open == ~0ULL) return;

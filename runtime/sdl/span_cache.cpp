@@ -1,7 +1,8 @@
 #include "runtime/sdl/span_cache.h"
 
 #include <algorithm>
-#include <functional>
+#include <bit>
+#include <cstdint>
 
 namespace rt {
 
@@ -15,9 +16,11 @@ bool SpanCache::Key::operator==(const Key& o) const {
 }
 
 std::size_t SpanCache::KeyHash::operator()(const Key& k) const {
-    std::size_t seed = std::hash<const void*>{}(k.shape);
-    for (double v : {k.t.tx, k.t.ty, k.t.sx, k.t.sy}) mix(seed, std::hash<double>{}(v));
-    for (int v : {int(k.paint), k.clip.x, k.clip.y, k.clip.w, k.clip.h}) mix(seed, std::hash<int>{}(v));
+    // The numbers' bits themselves, a key being found for every shape of every frame; both zeros
+    // are equal, so they hash alike.
+    std::size_t seed = std::bit_cast<std::uintptr_t>(k.shape);
+    for (double v : {k.t.tx, k.t.ty, k.t.sx, k.t.sy}) mix(seed, v == 0 ? 0 : std::bit_cast<uint64_t>(v));
+    for (int v : {int(k.paint), k.clip.x, k.clip.y, k.clip.w, k.clip.h}) mix(seed, std::size_t(unsigned(v)));
     return seed;
 }
 
