@@ -37,6 +37,12 @@ Canvas::Ink Canvas::ink(SDL_Color c) const {
 void Canvas::blend(uint32_t* pixels, int count, const Ink& ink) const {
     // XRGB keeps nothing in its top byte, as SDL writes it.
     const uint32_t under = hasAlpha_ ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    auto blendOne = [&](uint32_t pixel) {
+        const uint32_t p = pixel & under;
+        const uint32_t redBlue = dividedBy255((p & 0x00FF00FFu) * ink.keep) + ink.redBlue;
+        const uint32_t alphaGreen = dividedBy255((p >> 8 & 0x00FF00FFu) * ink.keep) + ink.alphaGreen;
+        return redBlue | alphaGreen << 8;
+    };
     int x = 0;
 #if defined(__SSE2__)
     // Four pixels a turn, a channel in each 16-bit lane: the same whole-number sums.
@@ -50,18 +56,28 @@ void Canvas::blend(uint32_t* pixels, int count, const Ink& ink) const {
         const __m128i divided = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(kept, one), _mm_srli_epi16(kept, 8)), 8);
         return _mm_add_epi16(divided, colour);
     };
+    // Four pixels of one colour, as most under a see-through fill are, take that colour blended
+    // once: the same sums give the same pixel.
+    __m128i lastUnder = _mm_set1_epi32(int(~pixels[0])), lastBlended = zero;
     for (; x + 4 <= count; x += 4) {
-        const __m128i p = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x)), mask);
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+        auto allOf = [&four](__m128i colour) { return _mm_movemask_epi8(_mm_cmpeq_epi32(four, colour)) == 0xFFFF; };
+        bool alike = allOf(lastUnder);
+        if (!alike && allOf(_mm_set1_epi32(int(pixels[x])))) {
+            lastUnder = _mm_set1_epi32(int(pixels[x]));
+            lastBlended = _mm_set1_epi32(int(blendOne(pixels[x])));
+            alike = true;
+        }
+        if (alike) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), lastBlended);
+            continue;
+        }
+        const __m128i p = _mm_and_si128(four, mask);
         const __m128i low = lanes(_mm_unpacklo_epi8(p, zero)), high = lanes(_mm_unpackhi_epi8(p, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), _mm_packus_epi16(low, high));
     }
 #endif
-    for (; x < count; ++x) {
-        const uint32_t p = pixels[x] & under;
-        const uint32_t redBlue = dividedBy255((p & 0x00FF00FFu) * ink.keep) + ink.redBlue;
-        const uint32_t alphaGreen = dividedBy255((p >> 8 & 0x00FF00FFu) * ink.keep) + ink.alphaGreen;
-        pixels[x] = redBlue | alphaGreen << 8;
-    }
+    for (; x < count; ++x) pixels[x] = blendOne(pixels[x]);
 }
 
 }  // namespace rt

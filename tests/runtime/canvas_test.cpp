@@ -15,37 +15,42 @@ struct SurfaceFree {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-// A row of 256 pixels, pixel d holding a different value in each channel, the top byte too.
+constexpr int kRow = 256 * 5 + 2;
+
+// A row of pixels: first, pixel d holding a different value in each channel, the top byte too;
+// then each of those four times over; then two more, which no four-pixel turn takes.
 Surface underRow(Uint32 format) {
-    Surface s(SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, format));
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, kRow, 1, 32, format));
     auto* pixels = static_cast<uint32_t*>(s->pixels);
-    for (uint32_t d = 0; d < 256; ++d) pixels[d] = d << 24 | (255 - d) << 16 | (d * 7 & 255) << 8 | d;
+    auto value = [](uint32_t d) { return d << 24 | (255 - d) << 16 | (d * 7 & 255) << 8 | d; };
+    for (uint32_t d = 0; d < 256; ++d) pixels[d] = value(d);
+    for (uint32_t d = 0; d < 256 * 4; ++d) pixels[256 + d] = value(d / 4);
+    pixels[kRow - 2] = value(3), pixels[kRow - 1] = value(250);
     return s;
 }
 
 class CanvasFill : public ::testing::TestWithParam<Uint32> {};
 
-// Every alpha over every colour value on every pixel value under it, each channel apart: the
-// canvas writes what SDL's own software fill writes, to the bit.
+// Every alpha over every colour value on every pixel value under it, each channel apart, alone and
+// among pixels of its own colour: the canvas writes what SDL's own software fill writes, to the bit.
 TEST_P(CanvasFill, WritesWhatSdlsSoftwareFillWrites) {
     Surface sdlRow = underRow(GetParam()), canvasRow = underRow(GetParam()), start = underRow(GetParam());
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(sdlRow.get());
     ASSERT_NE(sdl, nullptr);
     rt::Canvas canvas(canvasRow.get());
-    // Not a whole number of the four pixels the canvas blends at once.
-    const SDL_Rect run{0, 0, 254, 1};
+    const SDL_Rect run{0, 0, kRow, 1};
     int differing = 0;
     for (int a = 1; a <= 255; ++a)
         for (int c = 0; c < 256; ++c) {
             const SDL_Color colour{uint8_t(c), uint8_t(255 - c), uint8_t(c * 3), uint8_t(a)};
-            std::memcpy(sdlRow->pixels, start->pixels, 256 * 4);
-            std::memcpy(canvasRow->pixels, start->pixels, 256 * 4);
+            std::memcpy(sdlRow->pixels, start->pixels, kRow * 4);
+            std::memcpy(canvasRow->pixels, start->pixels, kRow * 4);
             SDL_SetRenderDrawBlendMode(sdl, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, colour.a);
             SDL_RenderFillRect(sdl, &run);
             SDL_RenderFlush(sdl);
-            canvas.fill(0, 1, 0, 254, canvas.ink(colour));
-            differing += std::memcmp(sdlRow->pixels, canvasRow->pixels, 256 * 4) != 0;
+            canvas.fill(0, 1, 0, kRow, canvas.ink(colour));
+            differing += std::memcmp(sdlRow->pixels, canvasRow->pixels, kRow * 4) != 0;
         }
     SDL_DestroyRenderer(sdl);
     EXPECT_EQ(differing, 0);
