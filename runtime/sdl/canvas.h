@@ -29,6 +29,8 @@ public:
     explicit Canvas(SDL_Surface* surface);
 
     Ink ink(SDL_Color colour) const;
+    // Fills pixels [left, right) of row `y` with an opaque ink; the caller keeps them inside the canvas.
+    void fillOpaque(int y, int left, int right, const Ink& ink) { fillPixels(at(left, y), right - left, ink.pixel); }
     // Fills pixels [left, right) of rows [top, bottom); the caller keeps them inside the canvas.
     void fill(int top, int bottom, int left, int right, const Ink& ink) {
         if (left >= right) return;

@@ -25,7 +25,7 @@ void Compositor::compose(Canvas& canvas, const SDL_Rect& area, SDL_Color backgro
     }
     const Canvas::Ink ground = canvas.ink({background.r, background.g, background.b, 255});
     coverage_.walk(area.y, area.y + area.h, area.x, area.x + area.w, false,
-                   [&](int y, int l, int r) { canvas.fill(y, y + 1, l, r, ground); });
+                   [&](int y, int l, int r) { canvas.fillOpaque(y, l, r, ground); });
     // The walk down met the see-through parts from the top layer down: from the end back they go
     // in painting order.
     for (auto b = blends_.rbegin(); b != blends_.rend(); ++b)
@@ -84,7 +84,7 @@ void Compositor::composeFill(Canvas& canvas, const Layer& layer, std::size_t ind
     const bool opaque = layer.colour.a == 255;
     // Inline in the walk even unoptimised for speed: it runs for each stretch of every row.
     auto early = [&](int y, int l, int r) __attribute__((always_inline)) {
-        if (opaque) return canvas.fill(y, y + 1, l, r, walk.ink);
+        if (opaque) return canvas.fillOpaque(y, l, r, walk.ink);
         // A see-through part right under the last one, as wide, makes that one taller.
         if (!blends_.empty()) {
             Block& last = blends_.back();

@@ -57,9 +57,10 @@ public:
             uint64_t covered = words[0] & firstBits, open = ~words[0] & firstBits;
             for (int w = 1; w < last; ++w) covered |= words[w], open |= ~words[w];
             covered |= words[last] & lastBits, open |= ~words[last] & lastBits;
+            if (!open) continue;  // wholly covered already
             if (!covered) {
                 run(y, area_.x + x0, area_.x + x1);
-            } else if (open) {
+            } else {
                 auto rowRun = [&](int l, int r) { run(y, l, r); };
                 eachOpen(bits, x0, x1, rowRun);
             }
