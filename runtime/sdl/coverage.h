@@ -32,8 +32,8 @@ public:
         top = std::max(top, area_.y), bottom = std::min(bottom, area_.y + area_.h);
         const int x0 = std::max(left, area_.x) - area_.x, x1 = std::min(right, area_.x + area_.w) - area_.x;
         if (top >= bottom || x0 >= x1) return;
-        const int firstWord = x0 / kBits, lastWord = (x1 - 1) / kBits;
-        const uint64_t firstBits = bitsFrom(x0 % kBits, firstWord == lastWord ? x1 - firstWord * kBits : kBits);
+        const int firstWord = wordOf(x0), lastWord = wordOf(x1 - 1);
+        const uint64_t firstBits = bitsFrom(bitOf(x0), firstWord == lastWord ? x1 - firstWord * kBits : kBits);
         const uint64_t lastBits = bitsFrom(0, x1 - lastWord * kBits);
         uint64_t* bits = row(top - area_.y);
         const int last = lastWord - firstWord;
@@ -86,6 +86,9 @@ private:
         return below;
     }();
     static uint64_t below(int n) { return kBelow[std::size_t(n)]; }
+    // The word and the bit in it of pixel x of a row, x never negative: a shift and a mask.
+    static int wordOf(int x) { return int(unsigned(x) / kBits); }
+    static int bitOf(int x) { return int(unsigned(x) % kBits); }
     // The bits [from, to) of one word set.
     static uint64_t bitsFrom(int from, int to) { return below(to) & ~below(from); }
     const uint64_t* row(int i) const { return bits_.data() + std::size_t(i) * words_; }
@@ -94,7 +97,7 @@ private:
     // within [x0, x1), a word at a time.
     template <class Run>
     void eachOpen(const uint64_t* bits, int x0, int x1, Run& run) const {
-        const int firstWord = x0 / kBits, lastWord = (x1 - 1) / kBits;
+        const int firstWord = wordOf(x0), lastWord = wordOf(x1 - 1);
         int start = -1;  // where a stretch still open at the last word's end began
         auto scan = [&](int w, uint64_t open) __attribute__((always_inline)) {
             const int base = w * kBits;
@@ -117,7 +120,7 @@ private:
                 open &= ~below(end);
             }
         };
-        const uint64_t firstOpen = ~bits[firstWord] & ~below(x0 % kBits);
+        const uint64_t firstOpen = ~bits[firstWord] & ~below(bitOf(x0));
         if (firstWord == lastWord) {
             scan(firstWord, firstOpen & below(x1 - firstWord * kBits));
         } else {
