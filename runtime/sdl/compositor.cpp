@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/sdl/rect_bounds.h"
+
 namespace rt {
 
 void Compositor::compose(Canvas& canvas, const SDL_Rect& area, SDL_Color background, std::span<const Layer> layers) {
@@ -54,12 +56,8 @@ void Compositor::prepare(Canvas& canvas, std::span<const Layer> layers) {
         }
         Walk& walk = walks_[i];
         walk.firstOver = overs_.size();
-        for (std::size_t d : drawn_) {
-            const SDL_Rect& box = walks_[d].bounds;
-            if (box.x < bounds.x + bounds.w && bounds.x < box.x + box.w && box.y < bounds.y + bounds.h &&
-                bounds.y < box.y + box.h)
-                overs_.push_back(box);
-        }
+        for (std::size_t d : drawn_)
+            if (overlap(walks_[d].bounds, bounds)) overs_.push_back(walks_[d].bounds);
         walk.overCount = overs_.size() - walk.firstOver;
     }
 }

@@ -1,12 +1,15 @@
 #include "runtime/sdl/coverage.h"
 
+#include <cstring>
+
 namespace rt {
 
 void Coverage::reset(const SDL_Rect& area) {
     area_ = area;
     const int width = std::max(area.w, 0), height = std::max(area.h, 0);
     words_ = std::size_t(width + kBits - 1) / kBits;
-    bits_.assign(words_ * std::size_t(height), 0);
+    bits_.resize(words_ * std::size_t(height));
+    std::memset(bits_.data(), 0, bits_.size() * sizeof(uint64_t));
     if (width % kBits == 0) return;
     const uint64_t beyond = ~bitsFrom(0, width % kBits);
     for (int i = 0; i < height; ++i) row(i)[words_ - 1] = beyond;

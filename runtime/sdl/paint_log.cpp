@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "runtime/sdl/rect_bounds.h"
+
 namespace rt {
 
 void PaintLog::reset(const SDL_Rect& stage, SDL_Color background) {
@@ -27,12 +29,12 @@ std::optional<SDL_Color> PaintLog::solidUnder(const SDL_Rect& box) const {
     // or nothing known. A solid paint reaches only where its spans do (a ring round the box does
     // not), and one shape's spans never overlap, so the rows they cover add up.
     for (auto paint = paints_.rbegin(); paint != paints_.rend(); ++paint) {
-        if (!SDL_HasIntersection(&paint->bounds, &box)) continue;
+        if (!overlap(paint->bounds, box)) continue;
         if (!paint->solid) return std::nullopt;
         bool reaches = false;
         int rows = 0;
         for (const SDL_Rect& s : std::span(paint->spans, std::size_t(paint->count))) {
-            if (!SDL_HasIntersection(&s, &box)) continue;
+            if (!overlap(s, box)) continue;
             reaches = true;
             if (s.x <= box.x && s.x + s.w >= box.x + box.w)
                 rows += std::min(s.y + s.h, box.y + box.h) - std::max(s.y, box.y);

@@ -20,4 +20,10 @@ inline SDL_Rect boundsOf(const SDL_Rect* rects, int count) {
     return left < right ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{0, 0, 0, 0};
 }
 
+// Whether two rectangles share a pixel; inline, as it runs for rectangles by the thousand.
+inline bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h && a.w > 0 && a.h > 0 &&
+           b.w > 0 && b.h > 0;
+}
+
 }  // namespace rt
