@@ -16,14 +16,6 @@ namespace rt {
 class Coverage {
 public:
     void reset(const SDL_Rect& area);
-    // Calls `run(left, right)` for each stretch of row `y` within [left, right) and the area
-    // that no cover has reached, from the left.
-    template <class Run>
-    void eachUncovered(int y, int left, int right, Run&& run) const {
-        if (y < area_.y || y >= area_.y + area_.h) return;
-        const int x0 = std::max(left, area_.x) - area_.x, x1 = std::min(right, area_.x + area_.w) - area_.x;
-        if (x0 < x1) eachOpen(row(y - area_.y), x0, x1, run);
-    }
     // For each row of [top, bottom) x [left, right) within the area, calls `run(y, left, right)`
     // for each stretch no cover has reached, then covers the row's part when `covers` is set.
     // Most rows are wholly shown or wholly covered, and cost a word or two of bits each.

@@ -42,15 +42,14 @@ TEST(Coverage, ShowsOfEachRectExactlyWhatNoCoverReached) {
              {75, 36, 20, 13}, {50, 30, 20, 8}, {80, 42, 10, 3}, {10, 20, 130, 40}, {-50, 19, 300, 1}, {45, 50, 5, 5},
              {100, 55, 30, 5}}) {
         std::vector<SDL_Rect> shown;
-        for (int y = r.y; y < r.y + r.h; ++y) {
-            int last = INT_MIN;
-            coverage.eachUncovered(y, r.x, r.x + r.w, [&](int left, int right) {
-                EXPECT_LT(last, left) << "runs in order, apart";
-                EXPECT_LT(left, right);
-                last = right;
-                shown.push_back({left, y, right - left, 1});
-            });
-        }
+        int lastRow = INT_MIN, last = INT_MIN;
+        coverage.walk(r.y, r.y + r.h, r.x, r.x + r.w, false, [&](int y, int left, int right) {
+            if (y != lastRow) lastRow = y, last = INT_MIN;
+            EXPECT_LT(last, left) << "runs in order, apart";
+            EXPECT_LT(left, right);
+            last = right;
+            shown.push_back({left, y, right - left, 1});
+        });
         Pixels want;
         for (int y = std::max(r.y, area.y); y < std::min(r.y + r.h, area.y + area.h); ++y)
             for (int x = std::max(r.x, area.x); x < std::min(r.x + r.w, area.x + area.w); ++x)
@@ -66,6 +65,12 @@ TEST(Coverage, ShowsOfEachRectExactlyWhatNoCoverReached) {
                                              : want.size() == inArea ? rt::Coverage::Shows::All
                                                                      : rt::Coverage::Shows::Part;
         EXPECT_EQ(shows, expected) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        // Walked again with covering, a rect leaves nothing for the next walk over it.
+        rt::Coverage again = coverage;
+        again.walk(r.y, r.y + r.h, r.x, r.x + r.w, true, [](int, int, int) {});
+        int left = 0;
+        again.walk(r.y, r.y + r.h, r.x, r.x + r.w, false, [&](int, int, int) { ++left; });
+        EXPECT_EQ(left, 0);
     }
 }
 
