@@ -44,12 +44,13 @@ struct RendererOptions {
 // texts and pictures, and drawn. Shapes are filled as row spans (see ScanlineFill); the spans of
 // shapes that stay put are kept between frames (see SpanCache). Nothing before the last opaque
 // rectangle that covers the whole stage is drawn.
-// On an SDL renderer everything is drawn with SDL's calls. On a surface the renderer writes the
-// fills into the pixels itself, each pixel of opaque paint once (see Compositor), and lays each
-// text that sits on one solid colour on that colour ahead of time, so that it is copied rather
-// than blended (see PaintLog); SDL draws only the texts and pictures, with a software renderer
-// of the renderer's own. Neither way changes a pixel of the frame. The renderer keeps its
-// textures between frames, so it serves one target for as long as that lives.
+// On an SDL renderer everything is drawn with SDL's calls. On a surface in a window's format the
+// renderer writes the fills into the pixels itself, each pixel of opaque paint once (see
+// Compositor), and lays each text that sits on one solid colour on that colour ahead of time, so
+// that it is copied rather than blended (see PaintLog); SDL, with a software renderer of the
+// renderer's own, draws only the texts and pictures and the parts of fills over them. Neither way
+// changes a pixel of the frame. The renderer keeps its textures between frames, so it serves one
+// target for as long as that lives.
 class Renderer {
 public:
     Renderer(SDL_Renderer* target, Trace& trace, RendererOptions options = {});
