@@ -57,18 +57,22 @@ void ScanlineFill::spans(const SDL_Rect& clip, std::vector<SDL_Rect>& spans) {
             int right = std::min(firstPixelFrom(crossings_[i + 1]), clip.x + clip.w);
             if (right > left) spans.push_back({left, row, right - left, 1});
         }
-        std::size_t count = spans.size() - rowStart;
-        // The same spans as the row above, directly below them: the row above grows instead.
-        bool repeats = count > 0 && count == previousCount && spans[previousStart].y + spans[previousStart].h == row;
-        for (std::size_t i = 0; repeats && i < count; ++i)
-            repeats = spans[rowStart + i].x == spans[previousStart + i].x && spans[rowStart + i].w == spans[previousStart + i].w;
-        if (repeats) {
-            for (std::size_t i = 0; i < count; ++i) ++spans[previousStart + i].h;
-            spans.resize(rowStart);
-        } else {
-            previousStart = rowStart;
-            previousCount = count;
-        }
+        mergeWithRowAbove(spans, rowStart, previousStart, previousCount);
+    }
+}
+
+void mergeWithRowAbove(std::vector<SDL_Rect>& spans, std::size_t rowStart, std::size_t& previousStart,
+                       std::size_t& previousCount) {
+    const std::size_t count = spans.size() - rowStart;
+    bool repeats = count > 0 && count == previousCount && spans[previousStart].y + spans[previousStart].h == spans[rowStart].y;
+    for (std::size_t i = 0; repeats && i < count; ++i)
+        repeats = spans[rowStart + i].x == spans[previousStart + i].x && spans[rowStart + i].w == spans[previousStart + i].w;
+    if (repeats) {
+        for (std::size_t i = 0; i < count; ++i) ++spans[previousStart + i].h;
+        spans.resize(rowStart);
+    } else {
+        previousStart = rowStart;
+        previousCount = count;
     }
 }
 

@@ -32,6 +32,12 @@ private:
     std::vector<double> crossings_;
 };
 
+// After one row's spans were appended to `spans` from `rowStart` on: when they are the spans of
+// the row right above (`previousCount` of them from `previousStart`), that row grows instead and
+// they go; otherwise they are the row above for the next one.
+void mergeWithRowAbove(std::vector<SDL_Rect>& spans, std::size_t rowStart, std::size_t& previousStart,
+                       std::size_t& previousCount);
+
 // The pixels a box covers: those whose centres lie inside it. Empty when it covers none.
 SDL_Rect pixelsOf(const Rect& box);
 

@@ -1,5 +1,7 @@
 #include "runtime/sdl/span_difference.h"
 
+#include "runtime/sdl/scanline.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -52,18 +54,7 @@ void subtractSpans(const std::vector<SDL_Rect>& spans, const std::vector<SDL_Rec
             }
             if (x < right) out.push_back({x, y, right - x, 1});
         }
-        // The same stretches as the row right above: that row grows instead.
-        const std::size_t count = out.size() - rowStart;
-        bool repeats = count > 0 && count == previousCount && out[previousStart].y + out[previousStart].h == y;
-        for (std::size_t i = 0; repeats && i < count; ++i)
-            repeats = out[rowStart + i].x == out[previousStart + i].x && out[rowStart + i].w == out[previousStart + i].w;
-        if (repeats) {
-            for (std::size_t i = 0; i < count; ++i) ++out[previousStart + i].h;
-            out.resize(rowStart);
-        } else if (count > 0) {
-            previousStart = rowStart;
-            previousCount = count;
-        }
+        mergeWithRowAbove(out, rowStart, previousStart, previousCount);
     }
 }
 
