@@ -80,7 +80,8 @@ void Compositor::composeFill(Canvas& canvas, const Layer& layer, std::size_t ind
     const Walk& walk = walks_[index];
     const std::span<const SDL_Rect> over(overs_.data() + walk.firstOver, walk.overCount);
     const bool opaque = layer.colour.a == 255;
-    // Inline in the walk even unoptimised for speed: it runs for each stretch of every row.
+    // Kept inline in the walk, which the compiler does not do by itself at every level of
+    // optimisation: it runs for each stretch of every row.
     auto early = [&](int y, int l, int r) __attribute__((always_inline)) {
         if (opaque) return canvas.fillOpaque(y, l, r, walk.ink);
         // A see-through part right under the last one, as wide, makes that one taller.

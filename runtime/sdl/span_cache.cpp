@@ -36,6 +36,8 @@ bool SpanCache::Geometry::matches(const Shape& s) const {
 
 void SpanCache::sweep() {
     std::erase_if(entries_, [this](const auto& item) { return item.second.frame != frame_; });
+    lastAsked_.swap(asked_);
+    asked_.clear();
     ++frame_;
 }
 

@@ -31,7 +31,14 @@ public:
     // or those `make` writes into the (emptied) vector it is handed.
     template <class Make>
     Spans& spans(const Shape& shape, const Transform& t, Paint paint, const SDL_Rect& clip, Make&& make) {
-        Entry& entry = entries_[Key{&shape, t, paint, clip}];
+        const Key key{&shape, t, paint, clip};
+        // A frame mostly asks for what the last one did, in the same order: the entry the last
+        // frame had at this point of its asking is tried before the table.
+        const std::size_t asked = asked_.size();
+        Item* item = asked < lastAsked_.size() && lastAsked_[asked]->first == key ? lastAsked_[asked]
+                                                                                 : &*entries_.try_emplace(key).first;
+        asked_.push_back(item);
+        Entry& entry = item->second;
         if (!entry.made || !entry.geometry.matches(shape)) {
             entry.geometry = Geometry::of(shape);
             entry.spans.rows.clear();
@@ -70,7 +77,11 @@ private:
         Spans spans;
         uint64_t frame = 0;
     };
+    using Item = std::pair<const Key, Entry>;
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    // The entries this frame and the last asked for, in order; every one was used by its frame,
+    // so no sweep since has let it go.
+    std::vector<Item*> asked_, lastAsked_;
     uint64_t frame_ = 0;
 };
 

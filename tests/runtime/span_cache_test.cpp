@@ -35,6 +35,26 @@ TEST_F(SpanCacheTest, AShapeThatStaysIsScannedOnceAcrossFrames) {
     EXPECT_EQ(maker.made, 1);
 }
 
+// Frames that ask in another order, or ask for more or fewer shapes, than the one before still
+// get each shape's own spans, scanned once.
+TEST_F(SpanCacheTest, EachShapeKeepsItsSpansWhateverOrderFramesAskIn) {
+    const rt::Shape other = rt::ellipse(300, 100, 40, 20, rt::rgb(0xff0000)), third = rt::ellipse(0, 0, 9, 9, rt::rgb(0));
+    const std::vector<std::vector<const rt::Shape*>> frames = {
+        {&ellipse, &other}, {&other, &ellipse}, {&other, &ellipse, &third}, {&third}, {&third, &ellipse}};
+    const std::vector<int> madeBy = {2, 2, 3, 3, 4};  // the ellipse is gone after the frame without it
+    std::vector<int> first(3, 0);
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        for (const rt::Shape* shape : frames[f]) {
+            const int x = spans(*shape).front().x;
+            const std::size_t which = shape == &ellipse ? 0 : shape == &other ? 1 : 2;
+            if (first[which] == 0 || f == 4) first[which] = x;
+            EXPECT_EQ(x, first[which]) << "frame " << f;
+        }
+        cache.sweep();
+        EXPECT_EQ(maker.made, madeBy[f]) << "frame " << f;
+    }
+}
+
 TEST_F(SpanCacheTest, PlacementPartAndClipEachHaveSpansOfTheirOwn) {
     spans(ellipse);
     spans(ellipse, rt::Transform{1, 0, 1, 1});
