@@ -11,6 +11,7 @@ void Compositor::compose(Canvas& canvas, const SDL_Rect& area, SDL_Color backgro
     prepare(canvas, layers);
     coverage_.reset(area);
     blends_.clear();
+    leftRects_.clear();
     for (std::size_t i = layers.size(); i-- > 0;) {
         const Layer& layer = layers[i];
         const Walk& walk = walks_[i];
@@ -32,18 +33,17 @@ void Compositor::compose(Canvas& canvas, const SDL_Rect& area, SDL_Color backgro
     // in painting order.
     for (auto b = blends_.rbegin(); b != blends_.rend(); ++b)
         canvas.fill(b->top, b->bottom, b->left, b->right, walks_[b->layer].ink);
-    gatherLeftRects();
 }
 
 void Compositor::prepare(Canvas& canvas, std::span<const Layer> layers) {
     walks_.assign(layers.size(), {});
     left_.assign(layers.size(), {});
     overs_.clear();
-    lefts_.clear();
     drawn_.clear();
     for (std::size_t i = 0; i < layers.size(); ++i) {
         Walk& walk = walks_[i];
-        if (layers[i].count <= 0 || !SDL_IntersectRect(&layers[i].bounds, &area_, &walk.bounds)) walk.bounds = {0, 0, 0, 0};
+        const bool empty = layers[i].kind == Layer::Kind::Fill && layers[i].count <= 0;
+        if (empty || !SDL_IntersectRect(&layers[i].bounds, &area_, &walk.bounds)) walk.bounds = {0, 0, 0, 0};
         walk.ink = canvas.ink(layers[i].colour);
     }
     for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -91,18 +91,20 @@ void Compositor::composeFill(Canvas& canvas, const Layer& layer, std::size_t ind
         }
         blends_.push_back({index, y, y + 1, l, r});
     };
+    Left& left = left_[index];
+    left.firstRect = leftRects_.size();
     for (const SDL_Rect& rect : std::span(layer.rects, std::size_t(layer.count))) {
         if (over.empty())
             coverage_.walk(rect.y, rect.y + rect.h, rect.x, rect.x + rect.w, opaque, early);
         else
             coverage_.walk(rect.y, rect.y + rect.h, rect.x, rect.x + rect.w, opaque,
-                           [&](int y, int l, int r) { splitAtBoxes(over, index, y, l, r, early); });
+                           [&](int y, int l, int r) { splitAtBoxes(over, y, l, r, early); });
     }
+    left.rectCount = leftRects_.size() - left.firstRect;
 }
 
 template <class Early>
-void Compositor::splitAtBoxes(std::span<const SDL_Rect> over, std::size_t layer, int y, int left, int right,
-                              Early&& early) {
+void Compositor::splitAtBoxes(std::span<const SDL_Rect> over, int y, int left, int right, Early&& early) {
     cuts_.clear();
     for (const SDL_Rect& box : over)
         if (y >= box.y && y < box.y + box.h && box.x < right && box.x + box.w > left)
@@ -113,21 +115,10 @@ void Compositor::splitAtBoxes(std::span<const SDL_Rect> over, std::size_t layer,
         if (to <= x) continue;
         from = std::max(from, x);
         if (from > x) early(y, x, from);
-        lefts_.push_back({layer, {from, y, to - from, 1}});
+        leftRects_.push_back({from, y, to - from, 1});
         x = to;
     }
     if (x < right) early(y, x, right);
-}
-
-void Compositor::gatherLeftRects() {
-    std::stable_sort(lefts_.begin(), lefts_.end(), [](const LeftRect& a, const LeftRect& b) { return a.layer < b.layer; });
-    leftRects_.clear();
-    for (const LeftRect& l : lefts_) {
-        Left& left = left_[l.layer];
-        if (left.rectCount == 0) left.firstRect = leftRects_.size();
-        ++left.rectCount;
-        leftRects_.push_back(l.rect);
-    }
 }
 
 }  // namespace rt

@@ -22,14 +22,14 @@ public:
     struct Layer {
         enum class Kind : unsigned char {
             Fill,         // `rects` in `colour`
-            Drawn,        // drawn by the caller somewhere inside the box `rects[0]`
-            OpaqueDrawn,  // drawn by the caller over every pixel of the box `rects[0]`
+            Drawn,        // drawn by the caller somewhere inside `bounds`
+            OpaqueDrawn,  // drawn by the caller over every pixel of `bounds`
         };
         Kind kind = Kind::Fill;
         SDL_Color colour{};
-        const SDL_Rect* rects = nullptr;
+        const SDL_Rect* rects = nullptr;  // a fill's
         int count = 0;
-        SDL_Rect bounds{};  // of the rects
+        SDL_Rect bounds{};  // a fill's rects', or a drawn layer's box
     };
     // What a layer leaves to the caller.
     struct Left {
@@ -55,18 +55,14 @@ private:
         std::size_t layer;
         int top, bottom, left, right;
     };
-    struct LeftRect {
-        std::size_t layer;
-        SDL_Rect rect;
-    };
     void prepare(Canvas& canvas, std::span<const Layer> layers);
     // Whether a drawn layer lies wholly inside one rectangle of a later opaque fill.
     bool hiddenLater(std::span<const Layer> layers, std::size_t index) const;
     void composeFill(Canvas& canvas, const Layer& layer, std::size_t index);
-    // Splits row `y`'s run that shows into the parts over the boxes `over` and the rest, given to `early`.
+    // Splits row `y`'s run that shows into the parts over the boxes `over`, left to the caller,
+    // and the rest, given to `early`.
     template <class Early>
-    void splitAtBoxes(std::span<const SDL_Rect> over, std::size_t layer, int y, int left, int right, Early&& early);
-    void gatherLeftRects();
+    void splitAtBoxes(std::span<const SDL_Rect> over, int y, int left, int right, Early&& early);
 
     SDL_Rect area_{};
     Coverage coverage_;
@@ -75,8 +71,7 @@ private:
     std::vector<std::size_t> drawn_;  // the drawn layers that may show, in order
     std::vector<SDL_Rect> overs_;
     std::vector<Block> blends_;
-    std::vector<LeftRect> lefts_;
-    std::vector<SDL_Rect> leftRects_;
+    std::vector<SDL_Rect> leftRects_;  // each layer's in a block of its own
     std::vector<std::pair<int, int>> cuts_;
 };
 

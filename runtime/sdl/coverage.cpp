@@ -19,12 +19,12 @@ Coverage::Shows Coverage::shows(int top, int bottom, int left, int right) const 
     top = std::max(top, area_.y) - area_.y, bottom = std::min(bottom, area_.y + area_.h) - area_.y;
     left = std::max(left, area_.x) - area_.x, right = std::min(right, area_.x + area_.w) - area_.x;
     if (top >= bottom || left >= right) return Shows::None;
-    const int firstWord = left / kBits, lastWord = (right - 1) / kBits;
+    const int firstWord = wordOf(left), lastWord = wordOf(right - 1);
     uint64_t set = 0, clear = 0;
     for (int i = top; i < bottom; ++i) {
         const uint64_t* bits = row(i);
         for (int w = firstWord; w <= lastWord; ++w) {
-            const uint64_t mask = bitsFrom(w == firstWord ? left % kBits : 0, w == lastWord ? right - w * kBits : kBits);
+            const uint64_t mask = bitsFrom(w == firstWord ? bitOf(left) : 0, w == lastWord ? right - w * kBits : kBits);
             set |= bits[w] & mask;
             clear |= ~bits[w] & mask;
         }
@@ -34,22 +34,7 @@ Coverage::Shows Coverage::shows(int top, int bottom, int left, int right) const 
 }
 
 void Coverage::cover(int top, int bottom, int left, int right) {
-    top = std::max(top, area_.y) - area_.y, bottom = std::min(bottom, area_.y + area_.h) - area_.y;
-    left = std::max(left, area_.x) - area_.x, right = std::min(right, area_.x + area_.w) - area_.x;
-    if (top >= bottom || left >= right) return;
-    const int firstWord = left / kBits, lastWord = (right - 1) / kBits;
-    const uint64_t firstBits = bitsFrom(left % kBits, firstWord == lastWord ? right - firstWord * kBits : kBits);
-    const uint64_t lastBits = bitsFrom(0, right - lastWord * kBits);
-    for (int i = top; i < bottom; ++i) {
-        uint64_t* bits = row(i);
-        if (firstWord == lastWord) {
-            bits[firstWord] |= firstBits;
-            continue;
-        }
-        bits[firstWord] |= firstBits;
-        for (int w = firstWord + 1; w < lastWord; ++w) bits[w] = ~0ULL;
-        bits[lastWord] |= lastBits;
-    }
+    walk(top, bottom, left, right, true, [](int, int, int) {});
 }
 
 }  // namespace rt

@@ -293,7 +293,7 @@ void Renderer::compose(int width, int height, const Letterbox& view) {
         for (const Paint& paint : paints_) {
             using Kind = Compositor::Layer::Kind;
             if (paint.kind != Paint::Kind::Fill)
-                layers_.push_back({.kind = paint.ground ? Kind::OpaqueDrawn : Kind::Drawn, .rects = &paint.box, .count = 1, .bounds = paint.box});
+                layers_.push_back({.kind = paint.ground ? Kind::OpaqueDrawn : Kind::Drawn, .bounds = paint.box});
             else if (paint.spans)
                 layers_.push_back({.colour = paint.colour,
                                    .rects = paint.spans->rows.data(),

@@ -93,7 +93,7 @@ TEST(Compositor, LeavesTheCallerWhatComesOverWhatItDraws) {
     const SDL_Rect under{0, 0, 100, 50}, text{20, 10, 40, 20}, over{50, 15, 30, 30}, beside{90, 60, 20, 20};
     const std::vector<rt::Compositor::Layer> layers = {
         {.colour = {255, 0, 0, 255}, .rects = &under, .count = 1, .bounds = under},
-        {.kind = Kind::Drawn, .rects = &text, .count = 1, .bounds = text},
+        {.kind = Kind::Drawn, .bounds = text},
         {.colour = {0, 0, 255, 255}, .rects = &over, .count = 1, .bounds = over},
         {.colour = {0, 255, 0, 128}, .rects = &beside, .count = 1, .bounds = beside},
     };
@@ -118,11 +118,11 @@ TEST(Compositor, DrawsOnlyWhatShowsAndNothingUnderWhatHidesIt) {
     const SDL_Rect hiddenText{10, 10, 20, 10}, cover{0, 0, 50, 40}, shownText{40, 30, 30, 20}, ground{60, 0, 40, 40},
         opaqueText{65, 5, 20, 10};
     const std::vector<rt::Compositor::Layer> layers = {
-        {.kind = Kind::Drawn, .rects = &hiddenText, .count = 1, .bounds = hiddenText},
-        {.kind = Kind::Drawn, .rects = &shownText, .count = 1, .bounds = shownText},
+        {.kind = Kind::Drawn, .bounds = hiddenText},
+        {.kind = Kind::Drawn, .bounds = shownText},
         {.colour = {10, 20, 30, 255}, .rects = &cover, .count = 1, .bounds = cover},
         {.colour = {200, 100, 50, 255}, .rects = &ground, .count = 1, .bounds = ground},
-        {.kind = Kind::OpaqueDrawn, .rects = &opaqueText, .count = 1, .bounds = opaqueText},
+        {.kind = Kind::OpaqueDrawn, .bounds = opaqueText},
     };
     rt::Compositor compositor;
     const Surface got = composed(compositor, layers, {0, 0, kWidth, kHeight});
