@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -43,21 +44,30 @@ public:
     }
 
 private:
-    // Four pixels a store, eight a turn: the compiler leaves a fill of pixels one at a time.
+    // Four pixels a store. Runs are of every length, so each branch on the length is a guess the
+    // processor often gets wrong: a run of four or more is its first and last four pixels, then
+    // one loop of aligned stores between them; shorter runs take three stores and no loop.
     static void fillPixels(uint32_t* pixels, int count, uint32_t value) {
 #if defined(__SSE2__)
         if (count >= 4) {
             const __m128i four = _mm_set1_epi32(int(value));
-            int x = 0;
-            for (; x + 8 <= count; x += 8) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), four);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x + 4), four);
+            uint32_t* const last = pixels + count - 4;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), four);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(last), four);
+            // The 16-byte blocks from the first boundary past the run's start to the last one
+            // that starts before `last`: the last of them first, then two a turn, so that an odd
+            // count needs no test of its own.
+            auto* aligned = reinterpret_cast<__m128i*>((reinterpret_cast<uintptr_t>(pixels) + 16) & ~uintptr_t(15));
+            const std::ptrdiff_t blocks = (reinterpret_cast<uint8_t*>(last) - reinterpret_cast<uint8_t*>(aligned) + 15) / 16;
+            if (blocks <= 0) return;
+            _mm_store_si128(aligned + blocks - 1, four);
+            for (std::ptrdiff_t i = 0; i + 1 < blocks; i += 2) {
+                _mm_store_si128(aligned + i, four);
+                _mm_store_si128(aligned + i + 1, four);
             }
-            if (x + 4 <= count) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), four), x += 4;
-            if (x < count) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + count - 4), four);
             return;
         }
-        // One to three pixels in three stores, without a loop to mispredict.
+        // One to three pixels in three stores.
         if (count > 0) pixels[0] = pixels[count - 1] = pixels[count / 2] = value;
         return;
 #endif

@@ -58,7 +58,12 @@ public:
             }
             if (!covers) continue;
             words[0] |= firstBits;
-            for (int w = 1; w < last; ++w) words[w] = ~0ULL;
+            // A row covers a word or two: stores in line beat the call the compiler makes of
+            // this loop, which the barrier keeps it from seeing as one.
+            for (int w = 1; w < last; ++w) {
+                words[w] = ~0ULL;
+                asm("" : "+r"(w));
+            }
             words[last] |= lastBits;
         }
     }
