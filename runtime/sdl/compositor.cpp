@@ -10,13 +10,21 @@ void Compositor::compose(Canvas& canvas, const SDL_Rect& area, SDL_Color backgro
     area_ = area;
     prepare(canvas, layers);
     coverage_.reset(area);
+    walked_.reset(area);
     blends_.clear();
     leftRects_.clear();
+    paintedOver_.clear();
     for (std::size_t i = layers.size(); i-- > 0;) {
         const Layer& layer = layers[i];
         const Walk& walk = walks_[i];
         if (walk.bounds.w <= 0) continue;
         if (layer.kind == Layer::Kind::Fill) {
+            if (layer.colour.a == 0) continue;
+            if (paintsOver(layer, walk.bounds)) {
+                paintedOver_.push_back(i);
+                continue;
+            }
+            walked_.mark(walk.bounds);
             composeFill(canvas, layer, i);
             continue;
         }
@@ -33,6 +41,37 @@ void Compositor::compose(Canvas& canvas, const SDL_Rect& area, SDL_Color backgro
     // in painting order.
     for (auto b = blends_.rbegin(); b != blends_.rend(); ++b)
         canvas.fill(b->top, b->bottom, b->left, b->right, walks_[b->layer].ink);
+    for (auto i = paintedOver_.rbegin(); i != paintedOver_.rend(); ++i) paintOver(canvas, layers[*i], *i);
+}
+
+bool Compositor::paintsOver(const Layer& layer, const SDL_Rect& bounds) const {
+    if (walked_.meets(bounds)) return false;
+    // Walked, a see-through fill would spare no pixel under it: it covers none.
+    if (layer.colour.a < 255) return true;
+    long rows = 0, pixels = 0;
+    for (const SDL_Rect& rect : std::span(layer.rects, std::size_t(layer.count))) {
+        rows += rect.h;
+        pixels += long(rect.w) * rect.h;
+    }
+    return rows * rowWorth_ > pixels;
+}
+
+void Compositor::paintOver(Canvas& canvas, const Layer& layer, std::size_t index) {
+    const Walk& walk = walks_[index];
+    const std::span<const SDL_Rect> over(overs_.data() + walk.firstOver, walk.overCount);
+    auto paint = [&](int y, int l, int r) { canvas.fill(y, y + 1, l, r, walk.ink); };
+    Left& left = left_[index];
+    left.firstRect = leftRects_.size();
+    for (const SDL_Rect& rect : std::span(layer.rects, std::size_t(layer.count))) {
+        SDL_Rect shown;
+        if (!SDL_IntersectRect(&rect, &area_, &shown)) continue;
+        if (over.empty()) {
+            canvas.fill(shown.y, shown.y + shown.h, shown.x, shown.x + shown.w, walk.ink);
+            continue;
+        }
+        for (int y = shown.y; y < shown.y + shown.h; ++y) splitAtBoxes(over, y, shown.x, shown.x + shown.w, paint);
+    }
+    left.rectCount = leftRects_.size() - left.firstRect;
 }
 
 void Compositor::prepare(Canvas& canvas, std::span<const Layer> layers) {
@@ -76,7 +115,6 @@ bool Compositor::hiddenLater(std::span<const Layer> layers, std::size_t index) c
 }
 
 void Compositor::composeFill(Canvas& canvas, const Layer& layer, std::size_t index) {
-    if (layer.colour.a == 0) return;
     const Walk& walk = walks_[index];
     const std::span<const SDL_Rect> over(overs_.data() + walk.firstOver, walk.overCount);
     const bool opaque = layer.colour.a == 255;

@@ -8,6 +8,7 @@
 
 #include "runtime/sdl/canvas.h"
 #include "runtime/sdl/coverage.h"
+#include "runtime/sdl/reached_tiles.h"
 
 namespace rt {
 
@@ -15,10 +16,18 @@ namespace rt {
 // the top of the frame down it finds where each fill still shows under the opaque paint above
 // it and writes the opaque parts at once, then the background wherever no opaque paint goes,
 // then the see-through parts in painting order over what lies under them.
+// Finding where a fill shows costs by the row, and a narrow fill's rows are many for its pixels:
+// a fill that no fill of that walk comes over, see-through or narrow, is painted over the rest
+// afterwards instead, in painting order. The pixels under it are then written all the same.
 // What SDL draws (texts, pictures) is left to the caller, who draws it afterwards in painting
 // order, with the parts of later fills that lie over its box: those are left to the caller too.
 class Compositor {
 public:
+    // An opaque fill is narrow when its rows, each worth `rowWorth` pixels written, are worth
+    // more than its pixels are.
+    static constexpr int kRowWorth = 300;
+    explicit Compositor(int rowWorth = kRowWorth) : rowWorth_(rowWorth) {}
+
     struct Layer {
         enum class Kind : unsigned char {
             Fill,         // `rects` in `colour`
@@ -59,13 +68,20 @@ private:
     // Whether a drawn layer lies wholly inside one rectangle of a later opaque fill.
     bool hiddenLater(std::span<const Layer> layers, std::size_t index) const;
     void composeFill(Canvas& canvas, const Layer& layer, std::size_t index);
+    // Whether a fill is painted over the rest rather than walked, the walk having reached the
+    // layers above it.
+    bool paintsOver(const Layer& layer, const SDL_Rect& bounds) const;
+    void paintOver(Canvas& canvas, const Layer& layer, std::size_t index);
     // Splits row `y`'s run that shows into the parts over the boxes `over`, left to the caller,
     // and the rest, given to `early`.
     template <class Early>
     void splitAtBoxes(std::span<const SDL_Rect> over, int y, int left, int right, Early&& early);
 
+    int rowWorth_;
     SDL_Rect area_{};
     Coverage coverage_;
+    ReachedTiles walked_;  // what the fills the walk took reach
+    std::vector<std::size_t> paintedOver_;  // the fills painted over the rest, the top one first
     std::vector<Walk> walks_;
     std::vector<Left> left_;
     std::vector<std::size_t> drawn_;  // the drawn layers that may show, in order
