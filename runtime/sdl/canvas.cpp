@@ -59,23 +59,36 @@ void Canvas::blend(uint32_t* pixels, int count, const Ink& ink) const {
     // Four pixels of one colour, as most under a see-through fill are, take that colour blended
     // once: the same sums give the same pixel.
     __m128i lastUnder = _mm_set1_epi32(int(~pixels[0])), lastBlended = zero;
-    for (; x + 4 <= count; x += 4) {
-        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
-        auto allOf = [&four](__m128i colour) { return _mm_movemask_epi8(_mm_cmpeq_epi32(four, colour)) == 0xFFFF; };
+    auto blendFour = [&](int at) __attribute__((always_inline)) {
+        auto* four = reinterpret_cast<__m128i*>(pixels + at);
+        const __m128i was = _mm_loadu_si128(four);
+        auto allOf = [&was](__m128i colour) { return _mm_movemask_epi8(_mm_cmpeq_epi32(was, colour)) == 0xFFFF; };
         bool alike = allOf(lastUnder);
-        if (!alike && allOf(_mm_set1_epi32(int(pixels[x])))) {
-            lastUnder = _mm_set1_epi32(int(pixels[x]));
-            lastBlended = _mm_set1_epi32(int(blendOne(pixels[x])));
+        if (!alike && allOf(_mm_set1_epi32(int(pixels[at])))) {
+            lastUnder = _mm_set1_epi32(int(pixels[at]));
+            lastBlended = _mm_set1_epi32(int(blendOne(pixels[at])));
             alike = true;
         }
-        if (alike) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), lastBlended);
+        if (alike) return _mm_storeu_si128(four, lastBlended);
+        const __m128i p = _mm_and_si128(was, mask);
+        const __m128i low = lanes(_mm_unpacklo_epi8(p, zero)), high = lanes(_mm_unpackhi_epi8(p, zero));
+        _mm_storeu_si128(four, _mm_packus_epi16(low, high));
+    };
+    // Sixteen pixels under the last colour, the most common case of all, in one test.
+    for (; x + 16 <= count; x += 16) {
+        auto* sixteen = reinterpret_cast<__m128i*>(pixels + x);
+        const __m128i alike = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(sixteen), lastUnder),
+                          _mm_cmpeq_epi32(_mm_loadu_si128(sixteen + 1), lastUnder)),
+            _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(sixteen + 2), lastUnder),
+                          _mm_cmpeq_epi32(_mm_loadu_si128(sixteen + 3), lastUnder)));
+        if (_mm_movemask_epi8(alike) == 0xFFFF) {
+            for (int k = 0; k < 4; ++k) _mm_storeu_si128(sixteen + k, lastBlended);
             continue;
         }
-        const __m128i p = _mm_and_si128(four, mask);
-        const __m128i low = lanes(_mm_unpacklo_epi8(p, zero)), high = lanes(_mm_unpackhi_epi8(p, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), _mm_packus_epi16(low, high));
+        for (int k = 0; k < 16; k += 4) blendFour(x + k);
     }
+    for (; x + 4 <= count; x += 4) blendFour(x);
 #endif
     for (; x < count; ++x) pixels[x] = blendOne(pixels[x]);
 }

@@ -16,16 +16,25 @@ struct SurfaceFree {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-constexpr int kRow = 256 * 5 + 2;
+// Stretches of one colour, long and short, that start and end anywhere in a turn of pixels.
+constexpr int kStretches[] = {16, 21, 40, 5, 33, 64, 17};
+constexpr int kStretched = 16 + 21 + 40 + 5 + 33 + 64 + 17;
+constexpr int kRow = 256 * 5 + kStretched + 2;
 
 // A row of pixels: first, pixel d holding a different value in each channel, the top byte too;
-// then each of those four times over; then two more, which no four-pixel turn takes.
+// then each of those four times over; then stretches of one colour each; then two more, which
+// no four-pixel turn takes.
 Surface underRow(Uint32 format) {
     Surface s(SDL_CreateRGBSurfaceWithFormat(0, kRow, 1, 32, format));
     auto* pixels = static_cast<uint32_t*>(s->pixels);
     auto value = [](uint32_t d) { return d << 24 | (255 - d) << 16 | (d * 7 & 255) << 8 | d; };
     for (uint32_t d = 0; d < 256; ++d) pixels[d] = value(d);
     for (uint32_t d = 0; d < 256 * 4; ++d) pixels[256 + d] = value(d / 4);
+    int x = 256 * 5;
+    for (const int length : kStretches) {
+        std::fill(pixels + x, pixels + x + length, value(uint32_t(x % 251)));
+        x += length;
+    }
     pixels[kRow - 2] = value(3), pixels[kRow - 1] = value(250);
     return s;
 }
