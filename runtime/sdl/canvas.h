@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cwchar>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -44,10 +45,19 @@ public:
     }
 
 private:
+    // A long run goes to the C library's fill of wide characters, 32 bits each here: it writes
+    // with the widest stores the processor has and the longest runs without reading their lines.
+    static constexpr int kLongRun = 64;
     // Four pixels a store. Runs are of every length, so each branch on the length is a guess the
     // processor often gets wrong: a run of four or more is its first and last four pixels, then
     // one loop of aligned stores between them; shorter runs take three stores and no loop.
     static void fillPixels(uint32_t* pixels, int count, uint32_t value) {
+        if constexpr (sizeof(wchar_t) == sizeof(uint32_t)) {
+            if (count >= kLongRun) {
+                std::wmemset(reinterpret_cast<wchar_t*>(pixels), wchar_t(value), std::size_t(count));
+                return;
+            }
+        }
 #if defined(__SSE2__)
         if (count >= 4) {
             const __m128i four = _mm_set1_epi32(int(value));

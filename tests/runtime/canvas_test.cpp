@@ -81,16 +81,16 @@ TEST(Canvas, FillsOnlyItsRunAndTakesOnlyItsFormats) {
         EXPECT_EQ(second[x], expected[x]) << x;
         EXPECT_EQ(static_cast<const uint32_t*>(s->pixels)[x], 0u) << x;
     }
-    // Every length up to a few stores long from every start within a 16-byte line: the run's
-    // pixels take the colour and none beside it do.
-    Surface row(SDL_CreateRGBSurfaceWithFormat(0, 64, 1, 32, SDL_PIXELFORMAT_RGB888));
+    // Every length from none to past where long runs are filled otherwise, from every start
+    // within a 16-byte line: the run's pixels take the colour and none beside it do.
+    Surface row(SDL_CreateRGBSurfaceWithFormat(0, 96, 1, 32, SDL_PIXELFORMAT_RGB888));
     auto* pixels = static_cast<uint32_t*>(row->pixels);
     rt::Canvas rowCanvas(row.get());
     for (int left = 0; left < 8; ++left)
-        for (int count = 0; count <= 40; ++count) {
-            std::fill(pixels, pixels + 64, 0xABCDEFu);
+        for (int count = 0; count <= 80; ++count) {
+            std::fill(pixels, pixels + 96, 0xABCDEFu);
             rowCanvas.fillOpaque(0, left, left + count, rowCanvas.ink({1, 2, 3, 255}));
-            for (int x = 0; x < 64; ++x)
+            for (int x = 0; x < 96; ++x)
                 ASSERT_EQ(pixels[x], x >= left && x < left + count ? 0x010203u : 0xABCDEFu) << left << " " << count << " " << x;
         }
     EXPECT_TRUE(rt::Canvas::takes(s.get()));
