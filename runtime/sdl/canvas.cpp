@@ -34,6 +34,15 @@ Canvas::Ink Canvas::ink(SDL_Color c) const {
             .keep = 255u - c.a};
 }
 
+SDL_Color Canvas::over(SDL_Color under, SDL_Color colour) {
+    // The sums of a blend, one channel in a lane.
+    const uint32_t keep = 255u - colour.a;
+    auto channel = [&](uint8_t below, uint8_t above) {
+        return uint8_t(dividedBy255(uint32_t(below) * keep) + times(above, colour.a));
+    };
+    return {channel(under.r, colour.r), channel(under.g, colour.g), channel(under.b, colour.b), 255};
+}
+
 void Canvas::blend(uint32_t* pixels, int count, const Ink& ink) const {
     // XRGB keeps nothing in its top byte, as SDL writes it.
     const uint32_t under = hasAlpha_ ? 0xFFFFFFFFu : 0x00FFFFFFu;

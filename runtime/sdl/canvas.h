@@ -31,6 +31,8 @@ public:
     explicit Canvas(SDL_Surface* surface);
 
     Ink ink(SDL_Color colour) const;
+    // The opaque colour a pixel of `under` takes when `colour`, see-through, is blended over it.
+    static SDL_Color over(SDL_Color under, SDL_Color colour);
     // Fills pixels [left, right) of row `y` with an opaque ink; the caller keeps them inside the canvas.
     void fillOpaque(int y, int left, int right, const Ink& ink) { fillPixels(at(left, y), right - left, ink.pixel); }
     // Fills pixels [left, right) of rows [top, bottom); the caller keeps them inside the canvas.

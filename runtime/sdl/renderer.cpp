@@ -242,12 +242,19 @@ void Renderer::findGrounds(SDL_Color background) {
     paintLog_.reset(stagePixels_, background);
     for (Paint& paint : paints_) {
         switch (paint.kind) {
-            case Paint::Kind::Fill:
+            case Paint::Kind::Fill: {
+                const SDL_Rect& bounds = paint.spans ? paint.spans->bounds : paint.box;
+                // A see-through fill on one solid colour leaves the two blended everywhere: it
+                // is written as that colour, opaque, and hides what lies under it.
+                if (paint.colour.a > 0 && paint.colour.a < 255)
+                    if (const std::optional<SDL_Color> under = paintLog_.solidUnder(bounds))
+                        paint.colour = Canvas::over(*under, paint.colour);
                 if (paint.spans)
-                    paintLog_.fill(paint.spans->rows.data(), int(paint.spans->rows.size()), paint.spans->bounds, paint.colour);
+                    paintLog_.fill(paint.spans->rows.data(), int(paint.spans->rows.size()), bounds, paint.colour);
                 else
-                    paintLog_.fill(&paint.box, 1, paint.box, paint.colour);
+                    paintLog_.fill(&paint.box, 1, bounds, paint.colour);
                 break;
+            }
             case Paint::Kind::Text:
                 if (paint.colour.a == 255) paint.ground = paintLog_.solidUnder(paint.box);
                 paintLog_.unknown(paint.box);

@@ -105,6 +105,7 @@ private:
     void layOutPicture(const PaintOp& op);
     void layOutOverlays(const Letterbox& view);
     void layOutFill(const Rect& r, SDL_Color colour);
+    // What lies under each text and see-through fill, where it is one solid colour.
     void findGrounds(SDL_Color background);
     // The frame through SDL's calls alone, or composed on the surface.
     void drawWithSdl(int width, int height, const Letterbox& view);
@@ -126,7 +127,7 @@ private:
     TextCache texts_;
     PictureCache pictures_;
     SDL_Rect stagePixels_{};  // where this frame's stage lies on the output
-    PaintLog paintLog_;       // what lies where, for the texts
+    PaintLog paintLog_;       // what lies where, for the texts and see-through fills
     SpanCache spanCache_;
     Compositor compositor_;
     // What this frame paints and, once it is drawn, what the last frame drawn painted.

@@ -66,6 +66,25 @@ TEST_P(CanvasFill, WritesWhatSdlsSoftwareFillWrites) {
     EXPECT_EQ(differing, 0);
 }
 
+// A see-through colour blended over an opaque one leaves the very pixel that the colour `over`
+// gives, written opaque, leaves: for every alpha, every colour value and every value under it.
+TEST_P(CanvasFill, BlendsOverOneColourAsTheOpaqueColourItLeaves) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, GetParam()));
+    auto* pixels = static_cast<uint32_t*>(s->pixels);
+    rt::Canvas canvas(s.get());
+    auto under = [](int d) { return SDL_Color{uint8_t(d), uint8_t(255 - d), uint8_t(d * 7), 255}; };
+    int differing = 0;
+    for (int a = 1; a <= 254; ++a)
+        for (int c = 0; c < 256; ++c) {
+            const SDL_Color colour{uint8_t(c), uint8_t(255 - c), uint8_t(c * 3), uint8_t(a)};
+            for (int d = 0; d < 256; ++d) canvas.fillOpaque(0, d, d + 1, canvas.ink(under(d)));
+            canvas.fill(0, 1, 0, 256, canvas.ink(colour));
+            for (int d = 0; d < 256; ++d)
+                differing += pixels[d] != canvas.ink(rt::Canvas::over(under(d), colour)).pixel;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, CanvasFill, ::testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888));
 
 TEST(Canvas, FillsOnlyItsRunAndTakesOnlyItsFormats) {
