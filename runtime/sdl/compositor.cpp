@@ -63,8 +63,8 @@ void Compositor::paintOver(Canvas& canvas, const Layer& layer, std::size_t index
     Left& left = left_[index];
     left.firstRect = leftRects_.size();
     for (const SDL_Rect& rect : std::span(layer.rects, std::size_t(layer.count))) {
-        SDL_Rect shown;
-        if (!SDL_IntersectRect(&rect, &area_, &shown)) continue;
+        const SDL_Rect shown = cutTo(rect, area_);
+        if (shown.w <= 0 || shown.h <= 0) continue;
         if (over.empty()) {
             canvas.fill(shown.y, shown.y + shown.h, shown.x, shown.x + shown.w, walk.ink);
             continue;

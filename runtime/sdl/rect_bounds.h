@@ -26,4 +26,12 @@ inline bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
            b.w > 0 && b.h > 0;
 }
 
+// The part of `r` inside `area`, empty (no width or no height) when there is none; inline where
+// SDL's own is a call, as it runs for every rectangle of a fill.
+inline SDL_Rect cutTo(const SDL_Rect& r, const SDL_Rect& area) {
+    const int left = std::max(r.x, area.x), top = std::max(r.y, area.y);
+    const int right = std::min(r.x + r.w, area.x + area.w), bottom = std::min(r.y + r.h, area.y + area.h);
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace rt
