@@ -48,6 +48,8 @@ bool Compositor::paintsOver(const Layer& layer, const SDL_Rect& bounds) const {
     if (walked_.meets(bounds)) return false;
     // Walked, a see-through fill would spare no pixel under it: it covers none.
     if (layer.colour.a < 255) return true;
+    // No row of a fill narrower than the row's worth can be worth less.
+    if (bounds.w < rowWorth_) return true;
     long rows = 0, pixels = 0;
     for (const SDL_Rect& rect : std::span(layer.rects, std::size_t(layer.count))) {
         rows += rect.h;
