@@ -45,11 +45,11 @@ struct RendererOptions {
 // shapes that stay put are kept between frames (see SpanCache). Nothing before the last opaque
 // rectangle that covers the whole stage is drawn.
 // On an SDL renderer everything is drawn with SDL's calls. On a surface in a window's format the
-// renderer writes the fills into the pixels itself, each pixel of opaque paint once (see
-// Compositor), and lays each text that sits on one solid colour on that colour ahead of time, so
-// that it is copied rather than blended (see PaintLog); SDL, with a software renderer of the
-// renderer's own, draws only the texts and pictures and the parts of fills over them. Neither way
-// changes a pixel of the frame. The renderer keeps its textures between frames, so it serves one
+// renderer writes the fills into the pixels itself (see Compositor), and lays each text and
+// see-through fill that sits on one solid colour on that colour ahead of time, so that the text
+// is copied rather than blended and the fill written opaque (see PaintLog); SDL, with a software
+// renderer of the renderer's own, draws only the texts and pictures and the parts of fills over
+// them. Neither way changes a pixel of the frame. The renderer keeps its textures between frames, so it serves one
 // target for as long as that lives.
 class Renderer {
 public:
