@@ -12,13 +12,13 @@
 
 namespace rt {
 
-// Writes a frame's fills into the stage's pixels itself, each pixel of opaque paint once: from
-// the top of the frame down it finds where each fill still shows under the opaque paint above
-// it and writes the opaque parts at once, then the background wherever no opaque paint goes,
+// Writes a frame's fills into the stage's pixels itself. From the top of the frame down it walks
+// the fills, finding where each still shows under the opaque paint above it, and writes the
+// opaque parts at once, each pixel once; then the background wherever no opaque paint goes;
 // then the see-through parts in painting order over what lies under them.
 // Finding where a fill shows costs by the row, and a narrow fill's rows are many for its pixels:
-// a fill that no fill of that walk comes over, see-through or narrow, is painted over the rest
-// afterwards instead, in painting order. The pixels under it are then written all the same.
+// a fill that no walked fill comes over, see-through or narrow, is not walked but painted over
+// the rest afterwards, in painting order. The pixels under it are then written all the same.
 // What SDL draws (texts, pictures) is left to the caller, who draws it afterwards in painting
 // order, with the parts of later fills that lie over its box: those are left to the caller too.
 class Compositor {
