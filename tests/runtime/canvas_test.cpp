@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <numeric>
 
 #include "runtime/sdl/canvas.h"
 
@@ -18,7 +20,7 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // Stretches of one colour, long and short, that start and end anywhere in a turn of pixels.
 constexpr int kStretches[] = {16, 21, 40, 5, 33, 64, 17};
-constexpr int kStretched = 16 + 21 + 40 + 5 + 33 + 64 + 17;
+constexpr int kStretched = std::accumulate(std::begin(kStretches), std::end(kStretches), 0);
 constexpr int kRow = 256 * 5 + kStretched + 2;
 
 // A row of pixels: first, pixel d holding a different value in each channel, the top byte too;
