@@ -36,13 +36,18 @@ public:
     // Fills pixels [left, right) of row `y` with an opaque ink; the caller keeps them inside the canvas.
     void fillOpaque(int y, int left, int right, const Ink& ink) { fillPixels(at(left, y), right - left, ink.pixel); }
     // Fills pixels [left, right) of rows [top, bottom); the caller keeps them inside the canvas.
+    // What the run's length decides is decided once for all its rows: an outline is mostly
+    // columns a pixel or two wide and many rows tall.
     void fill(int top, int bottom, int left, int right, const Ink& ink) {
-        if (left >= right) return;
-        for (int y = top; y < bottom; ++y) {
-            if (ink.opaque)
-                fillPixels(at(left, y), right - left, ink.pixel);
-            else
-                blend(at(left, y), right - left, ink);
+        if (left >= right || top >= bottom) return;
+        const int count = right - left;
+        uint32_t* row = at(left, top);
+        if (!ink.opaque) {
+            for (int y = top; y < bottom; ++y, row += pitch_) blend(row, count, ink);
+        } else if (count < 4) {
+            for (int y = top; y < bottom; ++y, row += pitch_) fillShort(row, count, ink.pixel);
+        } else {
+            for (int y = top; y < bottom; ++y, row += pitch_) fillPixels(row, count, ink.pixel);
         }
     }
 
@@ -79,11 +84,14 @@ private:
             }
             return;
         }
-        // One to three pixels in three stores.
-        if (count > 0) pixels[0] = pixels[count - 1] = pixels[count / 2] = value;
+        if (count > 0) fillShort(pixels, count, value);
         return;
 #endif
         for (int x = 0; x < count; ++x) pixels[x] = value;
+    }
+    // One to three pixels in three stores, whichever their count.
+    static void fillShort(uint32_t* pixels, int count, uint32_t value) {
+        pixels[0] = pixels[count - 1] = pixels[count / 2] = value;
     }
     void blend(uint32_t* pixels, int count, const Ink& ink) const;
     uint32_t* at(int x, int y) const { return pixels_ + std::ptrdiff_t(y) * pitch_ + x; }

@@ -103,16 +103,27 @@ TEST(Canvas, FillsOnlyItsRunAndTakesOnlyItsFormats) {
         EXPECT_EQ(static_cast<const uint32_t*>(s->pixels)[x], 0u) << x;
     }
     // Every length from none to past where long runs are filled otherwise, from every start
-    // within a 16-byte line: the run's pixels take the colour and none beside it do.
-    Surface row(SDL_CreateRGBSurfaceWithFormat(0, 96, 1, 32, SDL_PIXELFORMAT_RGB888));
-    auto* pixels = static_cast<uint32_t*>(row->pixels);
-    rt::Canvas rowCanvas(row.get());
+    // within a 16-byte line, in one row and in a block of rows: the run's pixels take the colour
+    // and none beside it or in the rows around it do.
+    constexpr int kWidth = 96, kRows = 5;
+    Surface rows(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kRows, 32, SDL_PIXELFORMAT_RGB888));
+    rt::Canvas rowsCanvas(rows.get());
+    const rt::Canvas::Ink ink = rowsCanvas.ink({1, 2, 3, 255});
     for (int left = 0; left < 8; ++left)
         for (int count = 0; count <= 80; ++count) {
-            std::fill(pixels, pixels + 96, 0xABCDEFu);
-            rowCanvas.fillOpaque(0, left, left + count, rowCanvas.ink({1, 2, 3, 255}));
-            for (int x = 0; x < 96; ++x)
-                ASSERT_EQ(pixels[x], x >= left && x < left + count ? 0x010203u : 0xABCDEFu) << left << " " << count << " " << x;
+            for (int y = 0; y < kRows; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rows->pixels) + y * rows->pitch);
+                std::fill(row, row + kWidth, 0xABCDEFu);
+            }
+            rowsCanvas.fillOpaque(0, left, left + count, ink);
+            rowsCanvas.fill(2, 4, left, left + count, ink);
+            for (int y = 0; y < kRows; ++y) {
+                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rows->pixels) + y * rows->pitch);
+                const bool filled = y == 0 || y == 2 || y == 3;
+                for (int x = 0; x < kWidth; ++x)
+                    ASSERT_EQ(row[x], filled && x >= left && x < left + count ? 0x010203u : 0xABCDEFu)
+                        << left << " " << count << " " << x << " " << y;
+            }
         }
     EXPECT_TRUE(rt::Canvas::takes(s.get()));
     Surface rgb565(SDL_CreateRGBSurfaceWithFormat(0, 8, 2, 16, SDL_PIXELFORMAT_RGB565));
