@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 
 #if defined(__SSE2__)
@@ -48,6 +49,21 @@ public:
             for (int y = top; y < bottom; ++y, row += pitch_) fillShort(row, count, ink.pixel);
         } else {
             for (int y = top; y < bottom; ++y, row += pitch_) fillPixels(row, count, ink.pixel);
+        }
+    }
+
+    // Copies a block of opaque XRGB8888 pixels, `pitch` pixels a row apart, to [left, left + width)
+    // x [top, top + height), as SDL copies an opaque texture: as they are, with an opaque alpha
+    // on a canvas that has one. The caller keeps the block inside the canvas.
+    void copy(int top, int left, int width, int height, const uint32_t* pixels, std::ptrdiff_t pitch) {
+        if (width <= 0) return;
+        uint32_t* row = at(left, top);
+        for (int y = 0; y < height; ++y, row += pitch_, pixels += pitch) {
+            if (!hasAlpha_) {
+                std::memcpy(row, pixels, std::size_t(width) * sizeof(uint32_t));
+                continue;
+            }
+            for (int x = 0; x < width; ++x) row[x] = pixels[x] | 0xFF000000u;
         }
     }
 

@@ -316,13 +316,13 @@ void Renderer::compose(int width, int height, const Letterbox& view) {
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     if (!stageShows) return;
     // SDL draws the texts and pictures that show, in painting order, each with the parts of
-    // later fills over its box after it.
+    // later fills over its box after it; texts laid on their ground are copied in directly.
     SDL_RenderSetClipRect(target_, &stagePixels_);
     for (std::size_t i = 0; i < paints_.size(); ++i) {
         const Compositor::Left& left = compositor_.left(i);
         if (paints_[i].kind == Paint::Kind::Fill)
             fillRects(compositor_.rects() + left.firstRect, int(left.rectCount), paints_[i].colour);
-        else if (left.drawn)
+        else if (left.drawn && !(paints_[i].ground && copyLaidText(paints_[i])))
             draw(paints_[i]);
     }
     SDL_RenderSetClipRect(target_, nullptr);
@@ -374,6 +374,23 @@ void Renderer::drawText(const Paint& paint) {
         SDL_Rect dest{paint.box.x + box.x, paint.box.y + box.y, box.w, box.h};
         SDL_RenderCopy(target_, text->texture, &box, &dest);
     }
+}
+
+bool Renderer::copyLaidText(const Paint& paint) {
+    if (SDL_MUSTLOCK(surface_)) return false;
+    const TextCache::Text* text = texts_.find(paint.words, paint.textSize, paint.colour, paint.ground);
+    // SDL would stretch a texture whose size is not the box's.
+    if (text && (text->laid.empty() || text->ink.w != paint.box.w || text->ink.h != paint.box.h)) return false;
+    // What SDL was given to draw before lands first. A text has a ground only where its box
+    // lies wholly on the stage, so nothing of it is cut.
+    SDL_RenderFlush(target_);
+    Canvas canvas(surface_);
+    const SDL_Rect& box = paint.box;
+    if (text)
+        canvas.copy(box.y, box.x, box.w, box.h, text->laid.data(), box.w);
+    else
+        canvas.fill(box.y, box.y + box.h, box.x, box.x + box.w, canvas.ink(*paint.ground));
+    return true;
 }
 
 void Renderer::drawPicture(const Paint& paint) {

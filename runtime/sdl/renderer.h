@@ -47,9 +47,9 @@ struct RendererOptions {
 // On an SDL renderer everything is drawn with SDL's calls. On a surface in a window's format the
 // renderer writes the fills into the pixels itself (see Compositor), and lays each text and
 // see-through fill that sits on one solid colour on that colour ahead of time, so that the text
-// is copied rather than blended and the fill written opaque (see PaintLog); SDL, with a software
-// renderer of the renderer's own, draws only the texts and pictures and the parts of fills over
-// them. Neither way changes a pixel of the frame. The renderer keeps its textures between
+// is copied into the pixels rather than blended and the fill written opaque (see PaintLog); SDL,
+// with a software renderer of the renderer's own, draws only the other texts, the pictures and
+// the parts of fills over them. Neither way changes a pixel of the frame. The renderer keeps its textures between
 // frames, so it serves one target for as long as that lives.
 class Renderer {
 public:
@@ -113,6 +113,9 @@ private:
     void composeBars(Canvas& canvas, int width, int height);
     void draw(const Paint& paint);
     void drawText(const Paint& paint);
+    // A text laid on its ground, written into the surface's pixels; false when it must be drawn
+    // by SDL instead.
+    bool copyLaidText(const Paint& paint);
     void drawPicture(const Paint& paint);
     void fillBars(int width, int height);
 

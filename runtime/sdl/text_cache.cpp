@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "runtime/sdl/ink_boxes.h"
@@ -112,7 +113,7 @@ TextCache::Text TextCache::render(const std::string& text, int pixelSize, SDL_Co
         trace_.line("cannot draw the text '" + text + "': " + SDL_GetError());
         return {};
     }
-    Text made{nullptr, surface->w, surface->h, {}, inkBoxes(*surface)};
+    Text made{nullptr, surface->w, surface->h, {}, inkBoxes(*surface), {}};
     if (made.boxes.empty()) return made;  // only spaces
     SDL_Rect& ink = made.ink;
     ink = made.boxes.front();
@@ -133,6 +134,13 @@ TextCache::Text TextCache::render(const std::string& text, int pixelSize, SDL_Co
             SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
             SDL_BlitSurface(surface.get(), &ink, source.get(), nullptr);
         }
+    }
+    if (ground && source && source->format->format == SDL_PIXELFORMAT_RGB888) {
+        made.laid.resize(std::size_t(ink.w) * std::size_t(ink.h));
+        for (int y = 0; y < ink.h; ++y)
+            std::memcpy(made.laid.data() + std::size_t(y) * std::size_t(ink.w),
+                        static_cast<const uint8_t*>(source->pixels) + std::ptrdiff_t(y) * source->pitch,
+                        std::size_t(ink.w) * sizeof(uint32_t));
     }
     if (source) made.texture = SDL_CreateTexture(target_, source->format->format, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h);
     if (!made.texture || SDL_UpdateTexture(made.texture, nullptr, source->pixels, source->pitch) != 0) {

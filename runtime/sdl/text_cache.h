@@ -21,7 +21,7 @@ namespace rt {
 // A texture holds only the box around the ink, in a format whose colours lie where the window's
 // do (again the software renderer's fast blit), and comes with the boxes of it worth drawing
 // (see inkBoxes). Text to be drawn on a known solid colour, its ground, can be had already laid
-// on it: an opaque texture, copied instead of blended. The cache holds at most `limit` textures
+// on it: an opaque texture, copied instead of blended, and its pixels. The cache holds at most `limit` textures
 // and lets the least recently used go first.
 class TextCache {
 public:
@@ -30,6 +30,9 @@ public:
         int width = 0, height = 0;       // the text as laid out, which is what gets placed
         SDL_Rect ink{};                  // where the texture lies in that layout, and its size
         std::vector<SDL_Rect> boxes;    // the boxes of the texture that hold ink
+        // Text laid on its ground, also as pixels for a caller to copy itself: rows of ink.w
+        // pixels, one after another, in XRGB8888. Empty when the ground's format is another.
+        std::vector<uint32_t> laid;
     };
 
     // A font that cannot be opened writes one trace line, and no text is drawn.

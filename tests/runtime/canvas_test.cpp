@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <numeric>
+#include <vector>
 
 #include "runtime/sdl/canvas.h"
 
@@ -85,6 +86,30 @@ TEST_P(CanvasFill, BlendsOverOneColourAsTheOpaqueColourItLeaves) {
                 differing += pixels[d] != canvas.ink(rt::Canvas::over(under(d), colour)).pixel;
         }
     EXPECT_EQ(differing, 0);
+}
+
+// A block of opaque pixels, whatever their spare byte holds, lands as SDL's software renderer
+// copies an opaque texture of them, to the bit, on either format.
+TEST_P(CanvasFill, CopiesAsSdlCopiesAnOpaqueTexture) {
+    constexpr int kWidth = 40, kHeight = 9, kLeft = 3, kTop = 2;
+    std::vector<uint32_t> block(kWidth * kHeight);
+    for (std::size_t i = 0; i < block.size(); ++i) block[i] = uint32_t(i * 2654435761u);
+    Surface sdlCopy(SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 32, GetParam()));
+    Surface canvasCopy(SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 32, GetParam()));
+    for (SDL_Surface* s : {sdlCopy.get(), canvasCopy.get()}) std::memset(s->pixels, 0x5A, std::size_t(s->pitch) * 16);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(sdlCopy.get());
+    ASSERT_NE(sdl, nullptr);
+    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+    ASSERT_NE(texture, nullptr);
+    SDL_UpdateTexture(texture, nullptr, block.data(), kWidth * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect to{kLeft, kTop, kWidth, kHeight};
+    SDL_RenderCopy(sdl, texture, nullptr, &to);
+    SDL_RenderFlush(sdl);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdl);
+    rt::Canvas(canvasCopy.get()).copy(kTop, kLeft, kWidth, kHeight, block.data(), kWidth);
+    EXPECT_EQ(std::memcmp(sdlCopy->pixels, canvasCopy->pixels, std::size_t(sdlCopy->pitch) * 16), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, CanvasFill, ::testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888));

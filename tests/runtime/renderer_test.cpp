@@ -310,6 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
         PaintCase{"TextOnTheBackground",
                   {rt::rect(0, 0, 800, 480, kBlush), rt::label(100, 50, 600, 100, "Nail Salon, yes", 40, kPink),
                    rt::label(150, 250, 500, 200, "two\nlines", 40, kPink)}},
+        PaintCase{"TextPartlyOffTheStage",
+                  {rt::rect(0, 0, 800, 480, kBlush), rt::label(-150, 420, 400, 100, "off the edge", 40, kPink)}},
         PaintCase{"TextOnTheStageWithoutABackground", {rt::label(100, 50, 600, 100, "Play", 40, kBlack)}},
         PaintCase{"TextOnARingedButton",
                   {rt::rect(0, 0, 800, 480, kBlush), rt::withOutline(rt::rect(300, 200, 200, 80, kPink), kWhite, 4),
