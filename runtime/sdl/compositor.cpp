@@ -67,11 +67,15 @@ void Compositor::paintOver(Canvas& canvas, const Layer& layer, std::size_t index
     for (const SDL_Rect& rect : std::span(layer.rects, std::size_t(layer.count))) {
         const SDL_Rect shown = cutTo(rect, area_);
         if (shown.w <= 0 || shown.h <= 0) continue;
+        const int top = shown.y, bottom = shown.y + shown.h;
         if (over.empty()) {
-            canvas.fill(shown.y, shown.y + shown.h, shown.x, shown.x + shown.w, walk.ink);
+            canvas.fill(top, bottom, shown.x, shown.x + shown.w, walk.ink);
             continue;
         }
-        for (int y = shown.y; y < shown.y + shown.h; ++y) splitAtBoxes(over, y, shown.x, shown.x + shown.w, paint);
+        const int splitFrom = std::clamp(walk.overTop, top, bottom), splitTo = std::clamp(walk.overBottom, splitFrom, bottom);
+        canvas.fill(top, splitFrom, shown.x, shown.x + shown.w, walk.ink);
+        for (int y = splitFrom; y < splitTo; ++y) splitAtBoxes(over, y, shown.x, shown.x + shown.w, paint);
+        canvas.fill(splitTo, bottom, shown.x, shown.x + shown.w, walk.ink);
     }
     left.rectCount = leftRects_.size() - left.firstRect;
 }
@@ -97,8 +101,13 @@ void Compositor::prepare(Canvas& canvas, std::span<const Layer> layers) {
         }
         Walk& walk = walks_[i];
         walk.firstOver = overs_.size();
-        for (std::size_t d : drawn_)
-            if (overlap(walks_[d].bounds, bounds)) overs_.push_back(walks_[d].bounds);
+        walk.overTop = bounds.y + bounds.h, walk.overBottom = bounds.y;
+        for (std::size_t d : drawn_) {
+            const SDL_Rect& box = walks_[d].bounds;
+            if (!overlap(box, bounds)) continue;
+            overs_.push_back(box);
+            walk.overTop = std::min(walk.overTop, box.y), walk.overBottom = std::max(walk.overBottom, box.y + box.h);
+        }
         walk.overCount = overs_.size() - walk.firstOver;
     }
 }
@@ -134,11 +143,17 @@ void Compositor::composeFill(Canvas& canvas, const Layer& layer, std::size_t ind
     Left& left = left_[index];
     left.firstRect = leftRects_.size();
     for (const SDL_Rect& rect : std::span(layer.rects, std::size_t(layer.count))) {
-        if (over.empty())
-            coverage_.walk(rect.y, rect.y + rect.h, rect.x, rect.x + rect.w, opaque, early);
-        else
-            coverage_.walk(rect.y, rect.y + rect.h, rect.x, rect.x + rect.w, opaque,
-                           [&](int y, int l, int r) { splitAtBoxes(over, y, l, r, early); });
+        const int top = rect.y, bottom = rect.y + rect.h;
+        if (over.empty()) {
+            coverage_.walk(top, bottom, rect.x, rect.x + rect.w, opaque, early);
+            continue;
+        }
+        // Only the rows that the boxes reach are split at them.
+        const int splitFrom = std::clamp(walk.overTop, top, bottom), splitTo = std::clamp(walk.overBottom, splitFrom, bottom);
+        coverage_.walk(top, splitFrom, rect.x, rect.x + rect.w, opaque, early);
+        coverage_.walk(splitFrom, splitTo, rect.x, rect.x + rect.w, opaque,
+                       [&](int y, int l, int r) { splitAtBoxes(over, y, l, r, early); });
+        coverage_.walk(splitTo, bottom, rect.x, rect.x + rect.w, opaque, early);
     }
     left.rectCount = leftRects_.size() - left.firstRect;
 }

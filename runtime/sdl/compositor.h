@@ -58,6 +58,7 @@ private:
         SDL_Rect bounds{};                     // what it reaches within the area
         bool mayShow = false;                  // a drawn layer that no later opaque rectangle wholly hides
         std::size_t firstOver = 0, overCount = 0;  // the drawn boxes before it that it may come over
+        int overTop = 0, overBottom = 0;           // the rows those boxes reach
         Canvas::Ink ink{};
     };
     struct Block {

@@ -120,6 +120,7 @@ TEST(Compositor, LeavesTheCallerWhatComesOverWhatItDraws) {
         // over writes the red under it.
         EXPECT_EQ(pixel(got, 55, 20), rowWorth == 0 ? kUntouched : 0xFF0000u);
         EXPECT_EQ(pixel(got, 65, 20), 0x0000FFu);  // the blue beside the text's box
+        EXPECT_EQ(pixel(got, 55, 40), 0x0000FFu);  // and below its rows
         EXPECT_NE(pixel(got, 95, 65), kUntouched);
     }
 }
