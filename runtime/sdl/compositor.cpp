@@ -88,7 +88,8 @@ void Compositor::prepare(Canvas& canvas, std::span<const Layer> layers) {
     for (std::size_t i = 0; i < layers.size(); ++i) {
         Walk& walk = walks_[i];
         const bool empty = layers[i].kind == Layer::Kind::Fill && layers[i].count <= 0;
-        if (empty || !SDL_IntersectRect(&layers[i].bounds, &area_, &walk.bounds)) walk.bounds = {0, 0, 0, 0};
+        walk.bounds = cutTo(layers[i].bounds, area_);
+        if (empty || walk.bounds.w <= 0 || walk.bounds.h <= 0) walk.bounds = {0, 0, 0, 0};
         walk.ink = canvas.ink(layers[i].colour);
     }
     for (std::size_t i = 0; i < layers.size(); ++i) {

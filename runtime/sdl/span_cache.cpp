@@ -35,7 +35,10 @@ bool SpanCache::Geometry::matches(const Shape& s) const {
 }
 
 void SpanCache::sweep() {
-    std::erase_if(entries_, [this](const auto& item) { return item.second.frame != frame_; });
+    // A frame like the last uses every entry: then there is nothing to look for.
+    if (used_ < entries_.size())
+        std::erase_if(entries_, [this](const auto& item) { return item.second.frame != frame_; });
+    used_ = 0;
     lastAsked_.swap(asked_);
     asked_.clear();
     ++frame_;

@@ -46,6 +46,7 @@ public:
             entry.spans.bounds = boundsOf(entry.spans.rows.data(), int(entry.spans.rows.size()));
             entry.made = true;
         }
+        if (entry.frame != frame_) ++used_;
         entry.frame = frame_;
         return entry.spans;
     }
@@ -83,6 +84,7 @@ private:
     // so no sweep since has let it go.
     std::vector<Item*> asked_, lastAsked_;
     uint64_t frame_ = 0;
+    std::size_t used_ = 0;  // entries this frame asked for
 };
 
 }  // namespace rt
