@@ -25,7 +25,7 @@ class Compositor {
 public:
     // An opaque fill is narrow when its rows, each worth `rowWorth` pixels written, are worth
     // more than its pixels are.
-    static constexpr int kRowWorth = 300;
+    static constexpr int kRowWorth = 500;
     explicit Compositor(int rowWorth = kRowWorth) : rowWorth_(rowWorth) {}
 
     struct Layer {
