@@ -40,7 +40,10 @@ public:
                     auto rowRun = [&](int l, int r) { run(y, l, r); };
                     eachOpen(bits, x0, x1, rowRun);
                 }
-                if (covers) word |= firstBits;
+                if (covers) {
+                    word |= firstBits;
+                    if (word == ~0ULL) markFull(y, firstWord, firstWord + 1);
+                }
             }
             return;
         }
@@ -65,6 +68,7 @@ public:
                 asm("" : "+r"(w));
             }
             words[last] |= lastBits;
+            markFull(y, words[0] == ~0ULL ? firstWord : firstWord + 1, words[last] == ~0ULL ? lastWord + 1 : lastWord);
         }
     }
     // How much of rows [top, bottom) x [left, right) within the area shows: none of it, all of it
@@ -88,6 +92,10 @@ private:
     static int bitOf(int x) { return int(unsigned(x) % kBits); }
     // The bits [from, to) of one word set.
     static uint64_t bitsFrom(int from, int to) { return below(to) & ~below(from); }
+    // Marks words [from, to) of row `y`, every bit of which is set, as wholly covered.
+    void markFull(int y, int from, int to) {
+        full_[std::size_t(y - area_.y)] |= bitsFrom(std::min(from, kBits), std::min(to, kBits));
+    }
     const uint64_t* row(int i) const { return bits_.data() + std::size_t(i) * words_; }
     uint64_t* row(int i) { return bits_.data() + std::size_t(i) * words_; }
     // Calls `run(left, right)` (in the area's pixels) for each stretch of clear bits of `bits`
@@ -95,6 +103,7 @@ private:
     template <class Run>
     void eachOpen(const uint64_t* bits, int x0, int x1, Run& run) const {
         const int firstWord = wordOf(x0), lastWord = wordOf(x1 - 1);
+        const uint64_t rowFull = full_[std::size_t(bits - bits_.data()) / words_];
         int start = -1;  // where a stretch still open at the last word's end began
         auto scan = [&](int w, uint64_t open) __attribute__((always_inline)) {
             const int base = w * kBits;
@@ -122,8 +131,26 @@ private:
             scan(firstWord, firstOpen & below(x1 - firstWord * kBits));
         } else {
             scan(firstWord, firstOpen);
-            for (int w = firstWord + 1; w < lastWord; ++w)
-                if (bits[w] != ~0ULL || start >= 0) scan(w, ~bits[w]);
+            // The words between are taken from the row's wholly covered ones: only the others
+            // are scanned, and a stretch still open ends where covered words begin.
+            int next = firstWord + 1;  // the first word between not yet scanned or passed
+            auto passTo = [&](int w) {
+                if (start >= 0 && w > next) run(area_.x + start, area_.x + next * kBits), start = -1;
+            };
+            for (uint64_t notFull = ~rowFull & bitsFrom(std::min(next, kBits), std::min(lastWord, kBits)); notFull;
+                 notFull &= notFull - 1) {
+                const int w = std::countr_zero(notFull);
+                passTo(w);
+                scan(w, ~bits[w]);
+                next = w + 1;
+            }
+            for (int w = std::max(next, kBits); w < lastWord; ++w) {
+                if (bits[w] == ~0ULL && start < 0) continue;
+                passTo(w);
+                scan(w, ~bits[w]);
+                next = w + 1;
+            }
+            passTo(lastWord);
             scan(lastWord, ~bits[lastWord] & below(x1 - lastWord * kBits));
         }
         if (start >= 0) run(area_.x + start, area_.x + x1);
@@ -132,6 +159,9 @@ private:
     SDL_Rect area_{};
     std::size_t words_ = 0;
     std::vector<uint64_t> bits_;  // set: covered; the bits past the area's right edge are set
+    // A row's words wholly covered, a bit each; the words of a row past its 64th are not kept
+    // here and are looked at one by one.
+    std::vector<uint64_t> full_;
 };
 
 }  // namespace rt

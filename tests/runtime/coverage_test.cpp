@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -71,6 +72,44 @@ TEST(Coverage, ShowsOfEachRectExactlyWhatNoCoverReached) {
         int left = 0;
         again.walk(r.y, r.y + r.h, r.x, r.x + r.w, false, [&](int, int, int) { ++left; });
         EXPECT_EQ(left, 0);
+    }
+}
+
+// Random covers and walks, with and without covering, in areas one word wide, many words wide
+// and wider than a row's wholly covered words are kept for, the covers' edges often on the
+// words' bounds: each walk gives exactly the pixels no cover has reached, in runs from the left
+// that neither touch nor overlap.
+TEST(Coverage, WalksAsAPixelByPixelRecordInAreasOfEveryWidth) {
+    std::mt19937 random(11);
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (const SDL_Rect& area : {SDL_Rect{3, 2, 60, 6}, SDL_Rect{0, 0, 800, 6}, SDL_Rect{5, 1, 4500, 4}}) {
+        rt::Coverage coverage;
+        coverage.reset(area);
+        std::vector<bool> covered(std::size_t(area.w) * std::size_t(area.h));
+        auto index = [&](int x, int y) { return std::size_t(y - area.y) * std::size_t(area.w) + std::size_t(x - area.x); };
+        auto edge = [&] { return between(0, 1) ? area.x + 64 * between(0, area.w / 64) : between(area.x - 20, area.x + area.w); };
+        for (int step = 0; step < 400; ++step) {
+            const int left = edge(), right = std::max(edge(), left + between(1, 70)), top = between(area.y - 1, area.y + area.h);
+            const int bottom = top + between(1, 3);
+            const bool covers = between(0, 2) == 0;
+            std::vector<bool> shown(covered.size());
+            int lastRow = INT_MIN, last = INT_MIN;
+            coverage.walk(top, bottom, left, right, covers, [&](int y, int l, int r) {
+                if (y != lastRow) lastRow = y, last = INT_MIN;
+                ASSERT_LT(last, l) << "runs in order, apart";
+                ASSERT_LT(l, r);
+                last = r;
+                for (int x = l; x < r; ++x) shown[index(x, y)] = true;
+            });
+            int differing = 0;
+            for (int y = area.y; y < area.y + area.h; ++y)
+                for (int x = area.x; x < area.x + area.w; ++x) {
+                    const bool inside = x >= left && x < right && y >= top && y < bottom;
+                    differing += shown[index(x, y)] != (inside && !covered[index(x, y)]);
+                    if (inside && covers) covered[index(x, y)] = true;
+                }
+            ASSERT_EQ(differing, 0) << "step " << step << " in an area " << area.w << " wide";
+        }
     }
 }
 
