@@ -10,6 +10,7 @@ void Coverage::reset(const SDL_Rect& area) {
     words_ = std::size_t(width + kBits - 1) / kBits;
     bits_.resize(words_ * std::size_t(height));
     std::memset(bits_.data(), 0, bits_.size() * sizeof(uint64_t));
+    reached_.assign(std::size_t(height), 0);
     full_.assign(std::size_t(height), 0);
     if (width % kBits == 0) return;
     const uint64_t beyond = ~bitsFrom(0, width % kBits);

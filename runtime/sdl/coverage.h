@@ -42,16 +42,21 @@ public:
                 }
                 if (covers) {
                     word |= firstBits;
-                    if (word == ~0ULL) markFull(y, firstWord, firstWord + 1);
+                    mark(y, firstWord, firstWord + 1, word == ~0ULL ? firstWord : firstWord + 1, firstWord + 1);
                 }
             }
             return;
         }
+        // The words between the first and the last are asked of the rows' summaries, those past
+        // the 64th one by one.
+        const uint64_t between = bitsFrom(std::min(firstWord + 1, kBits), std::min(lastWord, kBits));
+        const int unsummed = std::max(1, kBits - firstWord);
         for (int y = top; y < bottom; ++y, bits += words_) {
             uint64_t* words = bits + firstWord;
-            uint64_t covered = words[0] & firstBits, open = ~words[0] & firstBits;
-            for (int w = 1; w < last; ++w) covered |= words[w], open |= ~words[w];
-            covered |= words[last] & lastBits, open |= ~words[last] & lastBits;
+            const std::size_t i = std::size_t(y - area_.y);
+            uint64_t covered = (words[0] & firstBits) | (words[last] & lastBits) | (reached_[i] & between);
+            uint64_t open = (~words[0] & firstBits) | (~words[last] & lastBits) | (~full_[i] & between);
+            for (int w = unsummed; w < last; ++w) covered |= words[w], open |= ~words[w];
             if (!open) continue;  // wholly covered already
             if (!covered) {
                 run(y, area_.x + x0, area_.x + x1);
@@ -68,7 +73,8 @@ public:
                 asm("" : "+r"(w));
             }
             words[last] |= lastBits;
-            markFull(y, words[0] == ~0ULL ? firstWord : firstWord + 1, words[last] == ~0ULL ? lastWord + 1 : lastWord);
+            mark(y, firstWord, lastWord + 1, words[0] == ~0ULL ? firstWord : firstWord + 1,
+                 words[last] == ~0ULL ? lastWord + 1 : lastWord);
         }
     }
     // How much of rows [top, bottom) x [left, right) within the area shows: none of it, all of it
@@ -92,9 +98,12 @@ private:
     static int bitOf(int x) { return int(unsigned(x) % kBits); }
     // The bits [from, to) of one word set.
     static uint64_t bitsFrom(int from, int to) { return below(to) & ~below(from); }
-    // Marks words [from, to) of row `y`, every bit of which is set, as wholly covered.
-    void markFull(int y, int from, int to) {
-        full_[std::size_t(y - area_.y)] |= bitsFrom(std::min(from, kBits), std::min(to, kBits));
+    // Marks words [from, to) of row `y` as reached by a cover, and [fullFrom, fullTo) of them,
+    // every bit of which is set, as wholly covered.
+    void mark(int y, int from, int to, int fullFrom, int fullTo) {
+        const std::size_t i = std::size_t(y - area_.y);
+        reached_[i] |= bitsFrom(std::min(from, kBits), std::min(to, kBits));
+        full_[i] |= bitsFrom(std::min(fullFrom, kBits), std::min(fullTo, kBits));
     }
     const uint64_t* row(int i) const { return bits_.data() + std::size_t(i) * words_; }
     uint64_t* row(int i) { return bits_.data() + std::size_t(i) * words_; }
@@ -159,9 +168,9 @@ private:
     SDL_Rect area_{};
     std::size_t words_ = 0;
     std::vector<uint64_t> bits_;  // set: covered; the bits past the area's right edge are set
-    // A row's words wholly covered, a bit each; the words of a row past its 64th are not kept
-    // here and are looked at one by one.
-    std::vector<uint64_t> full_;
+    // A row's words that a cover has reached and those it has wholly covered, a bit each; the
+    // words of a row past its 64th are not kept here and are looked at one by one.
+    std::vector<uint64_t> reached_, full_;
 };
 
 }  // namespace rt

@@ -76,19 +76,29 @@ TEST(Coverage, ShowsOfEachRectExactlyWhatNoCoverReached) {
 }
 
 // Random covers and walks, with and without covering, in areas one word wide, many words wide
-// and wider than a row's wholly covered words are kept for, the covers' edges often on the
-// words' bounds: each walk gives exactly the pixels no cover has reached, in runs from the left
+// and wider than a row's summary of its words keeps, the covers' edges often on the words'
+// bounds: each walk gives exactly the pixels no cover has reached, in runs from the left
 // that neither touch nor overlap.
 TEST(Coverage, WalksAsAPixelByPixelRecordInAreasOfEveryWidth) {
     std::mt19937 random(11);
     auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     for (const SDL_Rect& area : {SDL_Rect{3, 2, 60, 6}, SDL_Rect{0, 0, 800, 6}, SDL_Rect{5, 1, 4500, 4}}) {
         rt::Coverage coverage;
-        coverage.reset(area);
-        std::vector<bool> covered(std::size_t(area.w) * std::size_t(area.h));
+        std::vector<bool> covered;
         auto index = [&](int x, int y) { return std::size_t(y - area.y) * std::size_t(area.w) + std::size_t(x - area.x); };
-        auto edge = [&] { return between(0, 1) ? area.x + 64 * between(0, area.w / 64) : between(area.x - 20, area.x + area.w); };
-        for (int step = 0; step < 400; ++step) {
+        auto edge = [&] {
+            switch (between(0, 2)) {
+                case 0: return area.x + 64 * between(0, area.w / 64);
+                case 1: return between(area.x - 20, area.x + area.w);
+                default: return area.x + area.w - between(0, 600);  // about the words past the summary
+            }
+        };
+        for (int step = 0; step < 600; ++step) {
+            // Now and then all over again, so that few covers lie apart as well as many together.
+            if (step % 12 == 0) {
+                coverage.reset(area);
+                covered.assign(std::size_t(area.w) * std::size_t(area.h), false);
+            }
             const int left = edge(), right = std::max(edge(), left + between(1, 70)), top = between(area.y - 1, area.y + area.h);
             const int bottom = top + between(1, 3);
             const bool covers = between(0, 2) == 0;
