@@ -81,14 +81,17 @@ public:
     std::map<std::string, double> times;
 };
 
-// Runs the registered benchmarks, five times each unless the command line says otherwise, and
-// prints, for each named full frame, the median of its times over the empty frame's, then the
-// worst of them, against the goal of at most 3.
+// Runs the registered benchmarks, nine short runs each unless the command line says otherwise,
+// the runs of all of them taken in a random order, and prints, for each named full frame, the
+// median of its times over the empty frame's, then the worst of them, against the goal of at
+// most 3. Taken one benchmark after another, a few seconds of a busy machine would fall on one
+// screen's runs alone; spread out, they fall on a few runs of many, which the medians leave out.
 inline int runFrameBenchmarks(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& frames) {
     SDL_Init(0);
     std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
-    args.insert(args.begin() + 1, repetitions.data());
+    std::string repetitions = "--benchmark_repetitions=9", runTime = "--benchmark_min_time=0.1",
+                interleaving = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitions.data(), runTime.data(), interleaving.data()});
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
