@@ -49,8 +49,8 @@ struct RendererOptions {
 // see-through fill that sits on one solid colour on that colour ahead of time, so that the text
 // is copied into the pixels rather than blended and the fill written opaque (see PaintLog); SDL,
 // with a software renderer of the renderer's own, draws only the other texts, the pictures and
-// the parts of fills over them. Neither way changes a pixel of the frame. The renderer keeps its textures between
-// frames, so it serves one target for as long as that lives.
+// the parts of fills over them. Neither way changes a pixel of the frame. The renderer keeps its
+// textures between frames, so it serves one target for as long as that lives.
 class Renderer {
 public:
     Renderer(SDL_Renderer* target, Trace& trace, RendererOptions options = {});
