@@ -72,7 +72,7 @@ void Compositor::paintOver(Canvas& canvas, const Layer& layer, std::size_t index
             canvas.fill(top, bottom, shown.x, shown.x + shown.w, walk.ink);
             continue;
         }
-        const int splitFrom = std::clamp(walk.overTop, top, bottom), splitTo = std::clamp(walk.overBottom, splitFrom, bottom);
+        const auto [splitFrom, splitTo] = walk.rowsOver(top, bottom);
         canvas.fill(top, splitFrom, shown.x, shown.x + shown.w, walk.ink);
         for (int y = splitFrom; y < splitTo; ++y) splitAtBoxes(over, y, shown.x, shown.x + shown.w, paint);
         canvas.fill(splitTo, bottom, shown.x, shown.x + shown.w, walk.ink);
@@ -150,7 +150,7 @@ void Compositor::composeFill(Canvas& canvas, const Layer& layer, std::size_t ind
             continue;
         }
         // Only the rows that the boxes reach are split at them.
-        const int splitFrom = std::clamp(walk.overTop, top, bottom), splitTo = std::clamp(walk.overBottom, splitFrom, bottom);
+        const auto [splitFrom, splitTo] = walk.rowsOver(top, bottom);
         coverage_.walk(top, splitFrom, rect.x, rect.x + rect.w, opaque, early);
         coverage_.walk(splitFrom, splitTo, rect.x, rect.x + rect.w, opaque,
                        [&](int y, int l, int r) { splitAtBoxes(over, y, l, r, early); });

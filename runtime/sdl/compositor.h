@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "runtime/sdl/canvas.h"
@@ -60,6 +62,11 @@ private:
         std::size_t firstOver = 0, overCount = 0;  // the drawn boxes before it that it may come over
         int overTop = 0, overBottom = 0;           // the rows those boxes reach
         Canvas::Ink ink{};
+        // The rows of [top, bottom) that the boxes reach, as [first, second).
+        std::pair<int, int> rowsOver(int top, int bottom) const {
+            const int from = std::clamp(overTop, top, bottom);
+            return {from, std::clamp(overBottom, from, bottom)};
+        }
     };
     struct Block {
         std::size_t layer;

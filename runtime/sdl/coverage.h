@@ -38,7 +38,7 @@ public:
                     run(y, area_.x + x0, area_.x + x1);
                 } else if (covered != firstBits) {
                     auto rowRun = [&](int l, int r) { run(y, l, r); };
-                    eachOpen(bits, x0, x1, rowRun);
+                    eachOpen(bits, full_[std::size_t(y - area_.y)], x0, x1, rowRun);
                 }
                 if (covers) {
                     word |= firstBits;
@@ -62,7 +62,7 @@ public:
                 run(y, area_.x + x0, area_.x + x1);
             } else {
                 auto rowRun = [&](int l, int r) { run(y, l, r); };
-                eachOpen(bits, x0, x1, rowRun);
+                eachOpen(bits, full_[i], x0, x1, rowRun);
             }
             if (!covers) continue;
             words[0] |= firstBits;
@@ -107,12 +107,11 @@ private:
     }
     const uint64_t* row(int i) const { return bits_.data() + std::size_t(i) * words_; }
     uint64_t* row(int i) { return bits_.data() + std::size_t(i) * words_; }
-    // Calls `run(left, right)` (in the area's pixels) for each stretch of clear bits of `bits`
-    // within [x0, x1), a word at a time.
+    // Calls `run(left, right)` (in the area's pixels) for each stretch of clear bits of the row
+    // `bits`, whose wholly covered words are `rowFull`, within [x0, x1), a word at a time.
     template <class Run>
-    void eachOpen(const uint64_t* bits, int x0, int x1, Run& run) const {
+    void eachOpen(const uint64_t* bits, uint64_t rowFull, int x0, int x1, Run& run) const {
         const int firstWord = wordOf(x0), lastWord = wordOf(x1 - 1);
-        const uint64_t rowFull = full_[std::size_t(bits - bits_.data()) / words_];
         int start = -1;  // where a stretch still open at the last word's end began
         auto scan = [&](int w, uint64_t open) __attribute__((always_inline)) {
             const int base = w * kBits;

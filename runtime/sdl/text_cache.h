@@ -21,8 +21,8 @@ namespace rt {
 // A texture holds only the box around the ink, in a format whose colours lie where the window's
 // do (again the software renderer's fast blit), and comes with the boxes of it worth drawing
 // (see inkBoxes). Text to be drawn on a known solid colour, its ground, can be had already laid
-// on it: an opaque texture, copied instead of blended, and its pixels. The cache holds at most `limit` textures
-// and lets the least recently used go first.
+// on it: an opaque texture, copied instead of blended, and its pixels. The cache holds at most
+// `limit` textures and lets the least recently used go first.
 class TextCache {
 public:
     struct Text {
