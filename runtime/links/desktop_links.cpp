@@ -1,10 +1,13 @@
 #include "runtime/links/desktop_links.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "runtime/links/admit_link.h"
 
@@ -18,8 +21,13 @@ bool DesktopLinks::open(const std::string& url) {
     std::string program = opener_;
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    int failed = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
+    int failed = posix_spawnp(&child, program.c_str(), &quiet, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&quiet);
     if (failed != 0) {
         trace_.line("link not opened: " + opener_ + ": " + std::strerror(failed));
         return false;
@@ -29,9 +37,15 @@ bool DesktopLinks::open(const std::string& url) {
 }
 
 void DesktopLinks::reap() {
-    std::erase_if(children_, [](pid_t child) {
+    std::erase_if(children_, [this](pid_t child) {
         int status = 0;
         pid_t result = waitpid(child, &status, WNOHANG);
+        if (result == child) {
+            if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+                trace_.line("link not opened: " + opener_ + " ended with status " + std::to_string(WEXITSTATUS(status)));
+            else if (WIFSIGNALED(status))
+                trace_.line("link not opened: " + opener_ + " ended by signal " + std::to_string(WTERMSIG(status)));
+        }
         // Gone once reaped, or when someone else reaped it (ECHILD).
         return result == child || (result == -1 && errno == ECHILD);
     });

@@ -117,6 +117,7 @@ void WindowPlayer::loop() {
     while (!done()) {
         scheduler.advanceTo(clockNow(), options_.maxCatchUpTicks);
         runtime_.web().poll();
+        runtime_.links().poll();
         if (done()) break;
         if (frameDue_) drawFrame();
         updateCursor();

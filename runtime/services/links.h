@@ -14,6 +14,8 @@ class LinkService {
 public:
     virtual ~LinkService() = default;
     virtual bool open(const std::string& url) = 0;
+    // Collects what the links opened so far have come to; the main loop calls it often.
+    virtual void poll() {}
 };
 
 }  // namespace rt

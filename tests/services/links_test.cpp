@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <thread>
 
 #include "runtime/headless/recording_links.h"
@@ -98,19 +106,64 @@ TEST(DesktopLinks, AnOpenerThatCannotStartIsATraceLine) {
     EXPECT_EQ(links.unreaped(), 0u);
 }
 
-TEST(DesktopLinks, ReapsTheOpenerOnceItHasEnded) {
-    rt::Trace trace;
-    // `true` stands in for the desktop's opener: it takes the link and ends at once.
-    rt::DesktopLinks links(trace, "true");
-    ASSERT_TRUE(links.open("https://promo.test/")) << (trace.lines().empty() ? "" : trace.lines()[0]);
-    EXPECT_EQ(links.unreaped(), 1u);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (links.unreaped() > 0 && std::chrono::steady_clock::now() < deadline) {
-        links.reap();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+// Stands in for the desktop's opener: a script that prints on both streams and ends with
+// `status`, as xdg-open does with no browser to hand the link to.
+std::string noisyOpener(int status) {
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("noisy_opener_" + std::to_string(::getpid()) + "_" + std::to_string(status)))
+                           .string();
+    std::ofstream(path) << "#!/bin/sh\necho opener noise\necho opener error >&2\nexit " << status << "\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+// Runs `body` with this process's stdout and stderr going to a file, and returns what reached it.
+std::string outputOf(const std::function<void()>& body) {
+    std::string path = (std::filesystem::temp_directory_path() / ("opener_output_" + std::to_string(::getpid()))).string();
+    std::fflush(nullptr);
+    int saved[] = {::dup(STDOUT_FILENO), ::dup(STDERR_FILENO)};
+    int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, STDOUT_FILENO);
+    ::dup2(file, STDERR_FILENO);
+    body();
+    std::fflush(nullptr);
+    ::dup2(saved[0], STDOUT_FILENO);
+    ::dup2(saved[1], STDERR_FILENO);
+    for (int fd : {saved[0], saved[1], file}) ::close(fd);
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    std::filesystem::remove(path);
+    return text.str();
+}
+
+TEST(DesktopLinks, ReapsTheOpenerOnceItHasEndedAndTracesAFailureInOneLine) {
+    struct Case {
+        std::string opener;
+        std::vector<std::string> trace;
+    };
+    const std::string failing = noisyOpener(3), succeeding = noisyOpener(0);
+    const Case cases[] = {
+        {succeeding, {}},
+        {failing, {"link not opened: " + failing + " ended with status 3"}},
+    };
+    for (const Case& c : cases) {
+        rt::Trace trace;
+        rt::DesktopLinks links(trace, c.opener);
+        std::string output = outputOf([&] {
+            ASSERT_TRUE(links.open("https://promo.test/")) << (trace.lines().empty() ? "" : trace.lines()[0]);
+            EXPECT_EQ(links.unreaped(), 1u);
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (links.unreaped() > 0 && std::chrono::steady_clock::now() < deadline) {
+                links.poll();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        EXPECT_EQ(links.unreaped(), 0u) << c.opener;
+        EXPECT_EQ(trace.lines(), c.trace) << c.opener;
+        EXPECT_EQ(output, "") << c.opener;
     }
-    EXPECT_EQ(links.unreaped(), 0u);
-    EXPECT_TRUE(trace.lines().empty());
+    std::filesystem::remove(failing);
+    std::filesystem::remove(succeeding);
 }
 
 }  // namespace
