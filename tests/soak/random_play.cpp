@@ -43,7 +43,7 @@ struct Candidate {
 // Every visible clip under the root. Those a player can do something with weigh more, the
 // pressable ones most, unless something is being carried: then any clip may be where it goes.
 // What has just come into view weighs most of all, as a player's eye goes to it.
-void collect(rt::Clip& clip, bool carrying, const std::function<bool(const rt::Clip&)>& isNew,
+void collect(rt::Clip& clip, bool carrying, const std::function<bool(const rt::ClipPtr&)>& isNew,
              std::vector<Candidate>& out, int& total) {
     for (const rt::ClipPtr& child : clip.children()) {
         if (!child->visible) continue;
@@ -51,7 +51,7 @@ void collect(rt::Clip& clip, bool carrying, const std::function<bool(const rt::C
         bool handled = child->hasAny(EventType::Press) || child->hasAny(EventType::Click) ||
                        child->hasAny(EventType::Release) || child->hasAny(EventType::RollOver);
         int weight = carrying ? 1 : child->pressable ? 16 : handled ? 4 : 1;
-        if (isNew(*child)) weight *= 8;
+        if (isNew(child)) weight *= 8;
         out.push_back({child.get(), weight});
         total += weight;
         collect(*child, carrying, isNew, out, total);
@@ -83,6 +83,7 @@ std::vector<std::string> RandomPlay::recentActions() const {
 void RandomPlay::note(std::string action) {
     std::lock_guard<std::mutex> lock(mutex_);
     ++played_;
+    if (journaling_) journal_.push_back(action);
     recent_.push_back(std::to_string(played_) + " " + std::move(action));
     if (recent_.size() > kRecentActions) recent_.pop_front();
 }
@@ -138,8 +139,10 @@ std::optional<std::string> RandomPlay::run(uint64_t events) {
 
 std::optional<std::string> RandomPlay::newFaultLine() {
     const std::vector<std::string>& lines = game_->trace.lines();
-    for (; traceChecked_ < lines.size(); ++traceChecked_)
+    for (; traceChecked_ < lines.size(); ++traceChecked_) {
+        if (journaling_) journal_.push_back("trace: " + lines[traceChecked_]);
         if (isFault(lines[traceChecked_])) return lines[traceChecked_];
+    }
     return std::nullopt;
 }
 
@@ -152,13 +155,14 @@ std::optional<rt::Rect> RandomPlay::aimedArea() {
     std::vector<Candidate> candidates;
     int total = 0;
     bool carrying = game_->runtime.stage().dragged() != nullptr && below(2) == 0;
-    // A clip is new for a while after it was first found in view; the addresses are only compared.
+    // A clip is new for a while after it was first found in view. The clips are known by weak
+    // references, which keep a removed clip's place in memory from being taken for a new clip.
     const uint64_t now = played();
-    std::map<const rt::Clip*, uint64_t> seen;
-    auto isNew = [&](const rt::Clip& clip) {
-        auto known = firstSeen_.find(&clip);
+    SeenClips seen;
+    auto isNew = [&](const rt::ClipPtr& clip) {
+        auto known = firstSeen_.find(clip);
         uint64_t first = known == firstSeen_.end() ? now : known->second;
-        seen.emplace(&clip, first);
+        seen.emplace(clip, first);
         return now - first < kNewForEvents;
     };
     collect(game_->main().root(), carrying, isNew, candidates, total);

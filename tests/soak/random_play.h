@@ -36,6 +36,10 @@ public:
     int games() const { return games_; }
     // Actions played on each screen, by its label ("(intro)" for frame 1).
     const std::map<std::string, uint64_t>& actionsPerScreen() const { return actionsPerScreen_; }
+    // From now on keeps every action and every trace line of the games in the order they came,
+    // so that two runs of one seed can be compared line by line.
+    void keepJournal() { journaling_ = true; }
+    const std::vector<std::string>& journal() const { return journal_; }
 
 private:
     void newGame();
@@ -61,7 +65,11 @@ private:
     int games_ = 0;
     std::map<std::string, uint64_t> actionsPerScreen_;
     // The clips in view at the last aim, with the event at which each was first found there.
-    std::map<const rt::Clip*, uint64_t> firstSeen_;
+    using SeenClips = std::map<std::weak_ptr<rt::Clip>, uint64_t, std::owner_less<>>;
+    SeenClips firstSeen_;
+
+    bool journaling_ = false;
+    std::vector<std::string> journal_;
 
     mutable std::mutex mutex_;  // guards what the watchdog reads
     uint64_t played_ = 0;

@@ -1,9 +1,12 @@
-// The random-play soak: `nailsalon_soak [--events N] [--seed S]` plays N events (200,000 unless
-// given) of seeded random play over every screen with hostile feeds served, and fails on the
-// first trace line of a failure the game never means to write, or when the game stops making
-// progress. A crash or a sanitizer report ends the process. The seed comes first in the output,
-// so that any failure can be played again with `--seed`.
+// The random-play soak: `nailsalon_soak [--events N] [--seed S] [--twice]` plays N events
+// (200,000 unless given) of seeded random play over every screen with hostile feeds served, and
+// fails on the first trace line of a failure the game never means to write, or when the game
+// stops making progress. A crash or a sanitizer report ends the process. The seed comes first in
+// the output, so that any failure can be played again with `--seed`. With `--twice` it plays the
+// seed twice in one process and fails where the two runs' actions and trace lines part: one
+// seed must play one game, whatever the addresses and the timing of the process.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -31,25 +34,9 @@ bool readNumber(const char* text, uint64_t& out) {
     return end && *end == '\0' && end != text;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    uint64_t events = 200000;
-    uint64_t seed = std::random_device{}();
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        bool known = i + 1 < argc && ((arg == "--events" && readNumber(argv[i + 1], events)) ||
-                                      (arg == "--seed" && readNumber(argv[i + 1], seed)));
-        if (!known) {
-            std::fprintf(stderr, "usage: nailsalon_soak [--events N] [--seed S]\n");
-            return 2;
-        }
-        ++i;
-    }
-    std::printf("soak: seed %llu, %llu events\n", (unsigned long long)seed, (unsigned long long)events);
-    std::fflush(stdout);
-
-    soak::RandomPlay play(seed);
+// Plays `events` events while a watchdog thread aborts the process if no event is played for
+// kHangSeconds. Gives the fault line that ended the play, if any.
+std::optional<std::string> playWatched(soak::RandomPlay& play, uint64_t events, uint64_t seed) {
     std::atomic<bool> finished{false};
     std::thread watchdog([&] {
         uint64_t last = play.played();
@@ -68,21 +55,67 @@ int main(int argc, char** argv) {
             }
         }
     });
-
-    auto started = std::chrono::steady_clock::now();
     std::optional<std::string> fault = play.run(events);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     finished = true;
     watchdog.join();
-
     if (fault) {
         std::fprintf(stderr, "soak: FAILED at event %llu (seed %llu): %s\n", (unsigned long long)play.played(),
                      (unsigned long long)seed, fault->c_str());
         printRecent(play);
         std::fprintf(stderr, "soak: again with: nailsalon_soak --seed %llu --events %llu\n", (unsigned long long)seed,
                      (unsigned long long)events);
-        return 1;
     }
+    return fault;
+}
+
+// Plays the seed twice and compares the two journals line by line.
+int playTwice(uint64_t seed, uint64_t events) {
+    soak::RandomPlay first(seed), second(seed);
+    for (soak::RandomPlay* play : {&first, &second}) {
+        play->keepJournal();
+        if (playWatched(*play, events, seed)) return 1;
+    }
+    const std::vector<std::string>& a = first.journal();
+    const std::vector<std::string>& b = second.journal();
+    auto [at, atSecond] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (at == a.end() && atSecond == b.end()) {
+        std::printf("soak: the seed played the same %zu actions and trace lines twice\n", a.size());
+        return 0;
+    }
+    std::fprintf(stderr, "soak: FAILED: the two runs of seed %llu part at journal line %zu:\n  first:  %s\n  second: %s\n",
+                 (unsigned long long)seed, size_t(at - a.begin()), at == a.end() ? "(its end)" : at->c_str(),
+                 atSecond == b.end() ? "(its end)" : atSecond->c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    uint64_t events = 200000;
+    uint64_t seed = std::random_device{}();
+    bool twice = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--twice") {
+            twice = true;
+            continue;
+        }
+        bool known = i + 1 < argc && ((arg == "--events" && readNumber(argv[i + 1], events)) ||
+                                      (arg == "--seed" && readNumber(argv[i + 1], seed)));
+        if (!known) {
+            std::fprintf(stderr, "usage: nailsalon_soak [--events N] [--seed S] [--twice]\n");
+            return 2;
+        }
+        ++i;
+    }
+    std::printf("soak: seed %llu, %llu events\n", (unsigned long long)seed, (unsigned long long)events);
+    std::fflush(stdout);
+    if (twice) return playTwice(seed, events);
+
+    soak::RandomPlay play(seed);
+    auto started = std::chrono::steady_clock::now();
+    if (playWatched(play, events, seed)) return 1;
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::string screens;
     for (const auto& [label, actions] : play.actionsPerScreen()) screens += " " + label + " " + std::to_string(actions);
     std::printf("soak: %llu events in %.1f s, %d games; actions per screen:%s\n", (unsigned long long)play.played(), seconds,
