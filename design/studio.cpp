@@ -13,8 +13,6 @@ std::string Studio::category(int k) const {
     return std::string(tables_.trays.categoryTray) + ".Mdd1.p" + std::to_string(k);
 }
 
-bool Studio::onScreen() const { return !tables_.completionsOnScreenOnly || main_.stageGuard(tables_.screen); }
-
 void Studio::pickUp(const ItemFamily& family, int kind) {
     if (family.tracesPick) main_.trace(family.button(kind));
     rt::Stage& stage = main_.runtime.stage();

@@ -68,8 +68,6 @@ struct StudioTables {
     DropChain drops;
     const char* cursorGuard;                 // the stage pointer-move handler's name
     std::span<const char* const> guardAreas;  // in the order tested
-    // The slides' completions act only while the root shows the screen.
-    bool completionsOnScreenOnly;
 };
 
 // One DropRule, read from the family tables: the test, then the steps in their order.
@@ -143,7 +141,7 @@ private:
     void releaseOverItem(rt::Clip& itemTray, rt::Clip& cursor);
     void slideX(const std::string& tray, double x, std::function<void()> then);
     void slideTo(const std::string& tray, rt::Point to, std::function<void()> then);
-    bool onScreen() const;
+    void slideTray(const std::string& tray, std::vector<rt::TweenManager::Target> targets, std::function<void()> then);
     void arrowPress(int arrow, double from, double to);
 
     shell::MainClass& main_;

@@ -9,13 +9,18 @@ constexpr int kArrowWorks = 1, kArrowDisabled = 2;
 }  // namespace
 
 void Studio::slideX(const std::string& tray, double x, std::function<void()> then) {
-    main_.runtime.tweens().slide(clip(tray), {{rt::Property::X, x}}, kSlideSeconds, rt::Ease::Linear, 0,
-                                 std::move(then));
+    slideTray(tray, {{rt::Property::X, x}}, std::move(then));
 }
 
 void Studio::slideTo(const std::string& tray, rt::Point to, std::function<void()> then) {
-    main_.runtime.tweens().slide(clip(tray), {{rt::Property::X, to.x}, {rt::Property::Y, to.y}}, kSlideSeconds,
-                                 rt::Ease::Linear, 0, std::move(then));
+    slideTray(tray, {{rt::Property::X, to.x}, {rt::Property::Y, to.y}}, std::move(then));
+}
+
+// A tray's completion belongs to the visit that slid it.
+void Studio::slideTray(const std::string& tray, std::vector<rt::TweenManager::Target> targets,
+                       std::function<void()> then) {
+    if (then) then = main_.thisVisitOnly(std::move(then));
+    main_.runtime.tweens().slide(clip(tray), std::move(targets), kSlideSeconds, rt::Ease::Linear, 0, std::move(then));
 }
 
 void Studio::slideCategoryTrayIn(bool armWhenIn) {
@@ -26,7 +31,6 @@ void Studio::slideCategoryTrayIn(bool armWhenIn) {
 }
 
 void Studio::armCategories() {
-    if (!onScreen()) return;
     for (int k = 1; k <= int(tables_.families.size()); ++k) {
         rt::Clip& button = clip(category(k));
         button.pressable = true;
@@ -42,14 +46,12 @@ void Studio::openCategory(int k) {
 }
 
 void Studio::categoryOut() {
-    if (!onScreen()) return;
     main_.sounds.appearsound();
     slideTo(tables_.trays.itemTray, tables_.trays.itemIn, [this] { itemTrayIn(); });
 }
 
 // Arms the six ItemButtons of the family the ItemTray shows now; an armed one stays as it is.
 void Studio::itemTrayIn() {
-    if (!onScreen()) return;
     const ItemFamily* family = familyOfTrayFrame(clip(tables_.trays.itemTray).currentFrame());
     if (!family) return;
     for (int kind = 1; kind <= kKinds; ++kind) {
@@ -68,7 +70,6 @@ void Studio::close() {
 }
 
 void Studio::closed() {
-    if (!onScreen()) return;
     putDown();
     slideCategoryTrayIn(false);
 }

@@ -9,7 +9,6 @@ namespace shell {
 
 namespace {
 
-constexpr const char* kFootScreen = "level5";
 constexpr double kSlideSeconds = 1;
 constexpr double kOffStageLeft = -1000;
 
@@ -38,7 +37,6 @@ void ClosingScreen::arm() {
 
 void ClosingScreen::ends() {
     main_.sounds.appearsound();
-    if (!main_.stageGuard(kFootScreen)) return;
     main_.at("rate").visible = true;
     for (const Slide& slide : kSlides) {
         std::vector<rt::TweenManager::Target> targets{{rt::Property::X, slide.x}};

@@ -15,8 +15,8 @@ public:
 
     // Its part of the foot screen's ScreenEntry: the replay button takes clicks from then on.
     void arm();
-    // The ClosingScreen step, run by the foot design's Next. The sound plays wherever the game
-    // is; the rest only while the root shows the foot's frame, whose clips it moves.
+    // The ClosingScreen step, run by the foot design's Next a second later on the foot's frame
+    // (its StepTimer does nothing once the player has left that visit).
     void ends();
     // The replay button's click: the foot's cursor guard goes, a new game starts.
     void playbutbtn3(rt::Event& e);

@@ -72,11 +72,18 @@ void MainClass::bindRootFrames(rt::Clip& root) {
     for (int frame = 1; frame <= kRootFrames; ++frame) root.setFrameAction(frame, [this, frame] { screenEntry(frame); });
 }
 
+std::function<void()> MainClass::thisVisitOnly(std::function<void()> work) {
+    return [this, visit = visit_, work = std::move(work)] {
+        if (visit == visit_) work();
+    };
+}
+
 void MainClass::stepTimer(int ms, const std::string& operation, std::function<void()> step) {
-    runtime.after(ms, operation, std::move(step));
+    runtime.after(ms, operation, thisVisitOnly(std::move(step)));
 }
 
 void MainClass::screenEntry(int frame) {
+    ++visit_;
     switch (frame) {
         case 1: introEntry(); break;
         case 2: startPageEntry(); break;

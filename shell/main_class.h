@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,7 +59,12 @@ public:
     bool hasScreen(std::string_view label) const;
     // StageGuard: true while the root shows the screen's own label.
     bool stageGuard(std::string_view screenLabel) const { return label() == screenLabel; }
-    // StepTimer: runs `operation` once after `ms`, never cancelled.
+    // A visit lasts from one screen change to the next: coming back to a screen is a new visit.
+    // The returned work runs only while the visit in which it was made lasts; otherwise it does
+    // nothing at all. What a level screen starts for later (its StepTimers, its slides'
+    // completions) is wrapped so, so that nothing of an earlier visit acts in a later one.
+    std::function<void()> thisVisitOnly(std::function<void()> work);
+    // StepTimer: runs `operation` once after `ms`, if the visit that started it still lasts.
     void stepTimer(int ms, const std::string& operation, std::function<void()> step);
     void trace(std::string line) { runtime.trace().line(std::move(line)); }
 
@@ -86,6 +92,8 @@ private:
     void downfun10(rt::Event& e);
 
     LevelScreens screens_;
+    // Advanced by every screen change, before the new screen's ScreenEntry runs.
+    uint64_t visit_ = 0;
     // This game's cross-promotion object (see Mobile::getInstance) and the one getInstance made,
     // declared last so that it ends first.
     Mobile* mobileInstance_ = nullptr;

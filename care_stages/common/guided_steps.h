@@ -9,8 +9,8 @@
 namespace care_stages {
 
 // A stage's GuidedSteps by name, each run only while the root shows the stage's screen (the
-// StageGuard: it tests the label, not the visit, so a StepTimer of an earlier visit acts in a
-// later one).
+// StageGuard, for the clips' callbacks); a StepTimer's step runs only in the visit that
+// started it.
 class GuidedSteps {
 public:
     GuidedSteps(shell::MainClass& main, const char* screen) : main_(main), screen_(screen) {}
@@ -18,7 +18,7 @@ public:
     void add(const std::string& name, std::function<void()> step) { steps_[name] = std::move(step); }
     // Runs the step of that name under the StageGuard; an unknown name is traced.
     void run(const std::string& name);
-    // A StepTimer that runs the step after `ms`.
+    // A StepTimer that runs the step after `ms`, in this visit.
     void after(int ms, const std::string& name);
 
 private:

@@ -92,13 +92,9 @@ void CareStage::clicked(rt::Event& e) {
         if (rt::Clip* button = main_.root().find(kToolButton)) main_.hover.disarm(*button);
 }
 
-// `end` / `end1`. It moves on from the stage, or from the LevelSelectScreen after a MenuExit in
-// the meantime, but never pulls the player out of another screen. Removing the stage handlers
-// again keeps a quick second visit's handlers from living on.
+// `end` / `end1`, a second after the FinishExit's click, in the same visit: a MenuExit in the
+// meantime leaves the stage to be finished again.
 void CareStage::finish() {
-    std::string shown = main_.label();
-    if (shown != v_.screen && shown != "selectPage") return;
-    removeStageHandlers();
     if (v_.finish == Finish::HandDesign) {
         main_.trace("end");
         clip(kMask).gotoAndPlay(kMaskStart);

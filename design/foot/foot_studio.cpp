@@ -34,7 +34,6 @@ const StudioTables& footStudio() {
         {"upfunnn", false, {S, S, S, S, Link::Else}, kChanges},
         "mmove_Fun",
         kGuardAreas,
-        true,
     };
     return tables;
 }

@@ -30,7 +30,6 @@ const StudioTables kHandStudio = {
     {"upfunnn1", true, {Link::Separate, Link::Else, Link::Else, Link::Else, Link::Else}, kRuleChanges},
     "mmove_Fun2",
     kGuardAreas,
-    true,
 };
 
 }  // namespace
@@ -77,9 +76,8 @@ void HandDesignStudio::enter() {
     studio_.listenCursorGuard();
 }
 
-// Run by a StepTimer without a StageGuard: off the screen there is no hand to set up.
+// Run by a StepTimer of the visit, on the hand that visit shows.
 void HandDesignStudio::falsefun() {
-    if (!main_.root().find(kHand)) return;
     rt::Clip& polish = studio_.clip(studio_.inFigure(kPolish.familyClip));
     for (int kind = 1; kind <= kKinds; ++kind) {
         for (int nail = 1; nail <= kNails; ++nail) {

@@ -42,11 +42,10 @@ void HandDesignStudio::nexfun() {
     studio_.disarmItemButtons();
 }
 
-// Leaves for the LevelSelectScreen unless the player has gone on to another stage meanwhile;
-// a pick in the last second may have registered the DropTable again, so the handlers go once more.
+// Leaves for the LevelSelectScreen, in the visit that pressed Next (a MenuExit in the meantime
+// leaves the design to be finished again); a pick in the last second may have registered the
+// DropTable again, so the handlers go once more.
 void HandDesignStudio::end2() {
-    std::string label = main_.label();
-    if (label != kScreen && label != "selectPage") return;
     removeStageHandlers();
     main_.at("maskAnim").gotoAndPlay(2);
     main_.gotoScreen("selectPage");

@@ -139,16 +139,19 @@ TEST_P(CareExits, TheWellDonePanelsButtonFinishesTheStage) {
     expectFinished();
 }
 
-// A MenuExit within the 1000 ms still lets the finish move on from the LevelSelectScreen; a
-// stage entered meanwhile is not left, and a quick return to the same stage is finished with
-// none of its handlers left behind.
-TEST_P(CareExits, WhatTheFinishDoesAfterAQuickMenuExit) {
+// A MenuExit within the 1000 ms leaves the stage unfinished: the finish belongs to the visit the
+// player left, so the LevelSelectScreen stays, another stage entered meanwhile is not left, and a
+// quick return to the same stage must be finished again (the finish used to move on from the
+// LevelSelectScreen and from the new visit).
+TEST_P(CareExits, AMenuExitBeforeTheFinishLeavesTheStageUnfinished) {
     toPanel();
     tap(panelButton());
     tap(twin().menuButton);
     ASSERT_EQ(main().label(), "selectPage");
     game.advanceMs(1000);
-    expectFinished();
+    EXPECT_EQ(main().label(), "selectPage");
+    EXPECT_FALSE(clip("Loading").visible);
+    EXPECT_EQ(frameOf(twin().levelIcon), 1) << "still open, to be played again";
 }
 
 TEST_P(CareExits, TheFinishLeavesAnotherStageAlone) {
@@ -163,7 +166,7 @@ TEST_P(CareExits, TheFinishLeavesAnotherStageAlone) {
     EXPECT_TRUE(stageHas(rt::EventType::Press, "downfun1")) << "the mixing stage keeps its handlers";
 }
 
-TEST_P(CareExits, TheFinishAfterAQuickReturnLeavesNoHandlers) {
+TEST_P(CareExits, AQuickReturnIsNotFinishedByTheVisitBefore) {
     toPanel();
     tap(panelButton());
     tap(twin().menuButton);
@@ -171,8 +174,11 @@ TEST_P(CareExits, TheFinishAfterAQuickReturnLeavesNoHandlers) {
     tap(twin().levelIcon);
     ASSERT_EQ(main().label(), twin().screen);
     game.advanceMs(900);
-    expectNoStageHandlers();
-    expectFinished();
+    EXPECT_EQ(main().label(), twin().screen);
+    rt::Clip* advertBreak = main().root().find("Loading");
+    EXPECT_FALSE(advertBreak && advertBreak->visible);
+    EXPECT_EQ(frameOf(twin().panel), 1) << "the new visit's panel waits for its tools";
+    EXPECT_TRUE(stageHas(rt::EventType::Press, manicure() ? "downFun001" : "downFun01"));
 }
 
 // The MenuExit puts nothing down: the tool stays on the DragCursor, dragged, as the guard left
@@ -203,20 +209,21 @@ TEST_P(CareExits, AToolCarriedOutByTheMenuWorksOnTheNextVisit) {
     EXPECT_EQ(frameOf(water), 4);
 }
 
-// StepTimers are never cancelled: those of an earlier visit act in a later one (the first offer
-// of a visit left at 500 ms comes 1400 ms after that visit began), and those without a StageGuard
-// find no clips elsewhere and do nothing.
+// The StepTimers of an earlier visit do nothing in a later one: the first offer comes 1400 ms
+// after the visit that the player stays in began (it used to come 1400 ms after the visit left
+// at 500 ms), and a meter due after a MenuExit changes nothing on the LevelSelectScreen.
 TEST_P(CareExits, TimersOfAnEarlierVisit) {
     enter();
-    int64_t first = nowMs();
     game.advanceMs(500);
     tap(twin().menuButton);
     game.advanceMs(100);
     tap(twin().levelIcon);
-    game.advanceMs(first + 1399 - nowMs());
+    int64_t second = nowMs();
+    game.advanceMs(1399);
     EXPECT_FALSE(clip("IconMc.IconMc").pressable);
     game.advanceMs(1);
     EXPECT_TRUE(clip("IconMc.IconMc").pressable);
+    EXPECT_EQ(nowMs() - second, 1400);
     EXPECT_EQ(frameOf("IconMc"), 1);
 
     pick(1);

@@ -56,22 +56,6 @@ TEST_F(ClosingScreenTest, TheStepShowsTheRateButtonAndSlidesFiveClipsTogether) {
     EXPECT_TRUE(moveGuard()) << "the foot's cursor guard stays";
 }
 
-// Left by the MenuButton before the step comes, the LevelSelectScreen keeps its MoreGamesButton
-// where it stands: the step only sounds.
-TEST_F(ClosingScreenTest, OffTheFootScreenTheStepOnlyPlaysItsSound) {
-    main().gotoScreen("selectPage");
-    game.advanceMs(1100);
-    rt::Point moreGames{clip("moregames3").x, clip("moregames3").y};
-    int before = appears();
-    size_t lines = game.trace.lines().size();
-    ends();
-    game.advanceMs(1100);
-    EXPECT_EQ(appears(), before + 1);
-    EXPECT_EQ(clip("moregames3").x, moreGames.x);
-    EXPECT_EQ(clip("moregames3").y, moreGames.y);
-    EXPECT_EQ(game.trace.lines().size(), lines) << "no missing clip was looked for";
-}
-
 TEST_F(ClosingScreenTest, ReplayStartsANewGameAndKeepsWhatIsHeld) {
     struct Case {
         const char* name;

@@ -110,8 +110,8 @@ TEST_F(FootExitTest, TheMenuButtonLeavesAtOnceKeepingWhatIsHeld) {
     EXPECT_EQ(clicks(), clicks0 + 1);
 }
 
-// Between Next and the ClosingScreen step the MenuButton still leaves; the step then only sounds
-// on the LevelSelectScreen.
+// Between Next and the ClosingScreen step the MenuButton still leaves, and the step never comes:
+// it belongs to the visit the player left (it used to sound on the LevelSelectScreen).
 TEST_F(FootExitTest, TheMenuButtonAfterNextStillLeaves) {
     tap("nextBtn1");
     game.advanceMs(300);
@@ -119,7 +119,7 @@ TEST_F(FootExitTest, TheMenuButtonAfterNextStillLeaves) {
     ASSERT_EQ(main().label(), "selectPage");
     int appears0 = appears();
     game.advanceMs(800);
-    EXPECT_EQ(appears(), appears0 + 1);
+    EXPECT_EQ(appears(), appears0);
     EXPECT_EQ(main().label(), "selectPage");
 }
 

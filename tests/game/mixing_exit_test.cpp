@@ -85,27 +85,6 @@ TEST_F(MixingExitTest, TheMenuExitKeepsACarriedItemAndAStaleTargetIgnoresIt) {
     EXPECT_EQ(errorLines(), 0);
 }
 
-TEST_F(MixingExitTest, AStepTimerOfAnEarlierVisitActsInALaterOne) {
-    playBefore("intro");
-    game.advanceMs(1000);
-    tapOn("txtPanel.nextBut");  // funMm2 is due in 500 ms
-    game.advanceMs(100);
-    tapOn("menubtn1");
-    game.advanceMs(100);
-    tapOn("iconMc1");  // this visit's funMm1 is due in 400 ms
-    ASSERT_EQ(main().label(), "level1");
-    game.advanceMs(299);
-    EXPECT_FALSE(clip("instPanel").visible);
-    game.advanceMs(1);
-    EXPECT_TRUE(clip("instPanel").visible) << "the earlier visit's funMm2";
-    EXPECT_FALSE(clip("txtPanel").visible);
-    game.advanceMs(100);
-    EXPECT_TRUE(clip("txtPanel").visible) << "this visit's own funMm1";
-    game.advanceMs(400);
-    EXPECT_EQ(arrowFrame(), 3) << "funMm3, started by the earlier visit's funMm2";
-    EXPECT_EQ(errorLines(), 0);
-}
-
 TEST_F(MixingExitTest, AStepTimerFiringOnTheLevelSelectScreenDoesNothing) {
     playBefore("switch on");
     tapOn(area(2));  // funMm4 is due in 500 ms

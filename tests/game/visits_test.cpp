@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "tests/game/game_fixture.h"
+
+namespace {
+
+// Each level screen played up to a moment that leaves a StepTimer pending, left by its
+// MenuButton and entered again at once: what the earlier visit started does nothing in the new
+// one. (The game used to let such timers act in the later visit, which led to dead ends.)
+class VisitsTest;
+struct QuickReturn {
+    const char* name;
+    const char* screen;
+    const char* menuButton;
+    // From the LevelSelectScreen onto the screen.
+    std::function<void(VisitsTest&)> arrive;
+    // Plays up to the moment that leaves the earlier visit's timers pending.
+    std::function<void(VisitsTest&)> leaveTimersPending;
+    // Long enough after the return for every timer of the earlier visit to have come due.
+    int waitMs;
+    // What the new visit shows then, as a first visit would.
+    std::function<void(VisitsTest&)> expectFreshVisit;
+};
+
+inline void PrintTo(const QuickReturn& row, std::ostream* out) { *out << row.name; }
+
+class VisitsTest : public GameTest, public ::testing::WithParamInterface<QuickReturn> {
+public:
+    using GameTest::centre;
+    using GameTest::clip;
+    using GameTest::game;
+    using GameTest::main;
+    using GameTest::tap;
+    using GameTest::waitFor;
+
+    int frameOf(const std::string& path) { return clip(path).currentFrame(); }
+    // A screen without a LevelIcon, reached as its stage's finish reaches it.
+    void byLabel(const char* screen) {
+        game.runtime.stage().off(rt::EventType::Press, "downfun10");
+        main().gotoScreen(screen);
+    }
+    void byIcon(const char* icon) { tap(icon); }
+    // Tool n of a care stage, offered and come to rest, is taken.
+    void pickTool(int tool) {
+        waitFor(
+            [&] {
+                rt::Clip* icon = main().root().find("IconMc");
+                return icon && icon->currentFrame() == tool && clip("IconMc.IconMc").pressable &&
+                       !game.runtime.tweens().running(*icon, rt::Property::X) && icon->x < 800;
+            },
+            15000, "tool " + std::to_string(tool));
+        tap("IconMc");
+    }
+    void rub(const std::string& path, int moves) {
+        rt::Rect area = clip(path).bounds();
+        for (int i = 0; i < moves; ++i)
+            game.move({area.left + area.width() * (i % 2 == 0 ? 0.25 : 0.75), area.centre().y});
+    }
+};
+
+const QuickReturn kQuickReturns[] = {
+    {"mixing", "level1", "menubtn1", [](VisitsTest& t) { t.byIcon("iconMc1"); },
+     [](VisitsTest& t) {
+         t.game.advanceMs(1000);
+         t.tap("txtPanel.nextBut");  // the MixingPanel is due in 500 ms
+         t.game.advanceMs(100);
+     },
+     1000,
+     [](VisitsTest& t) {
+         EXPECT_TRUE(t.clip("txtPanel").visible) << "this visit's intro";
+         EXPECT_FALSE(t.clip("instPanel").visible) << "the earlier visit's next step";
+     }},
+    // Water done, Menu during the praise: the earlier visit would offer the paste here.
+    {"manicure", "level2", "menubtn2", [](VisitsTest& t) { t.byIcon("iconMc2"); },
+     [](VisitsTest& t) {
+         t.pickTool(1);
+         t.rub("handMc.drop_mc", 400);
+         t.waitFor([&] { return t.clip("txtMc1").visible; }, 2000, "the praise");
+     },
+     5000,
+     [](VisitsTest& t) {
+         EXPECT_EQ(t.frameOf("IconMc"), 1) << "the water is offered, not the paste";
+         EXPECT_EQ(t.frameOf("handMc.drop_mc"), 1) << "nothing rubbed yet";
+     }},
+    {"hand design", "level3", "menubtn3", [](VisitsTest& t) { t.byLabel("level3"); },
+     [](VisitsTest& t) {
+         t.game.advanceMs(1100);
+         t.tap("nextBtn1");  // the finish is due in 1000 ms
+         t.game.advanceMs(300);
+     },
+     1500,
+     [](VisitsTest& t) {
+         EXPECT_EQ(t.main().label(), "level3") << "not finished by the earlier visit";
+         EXPECT_TRUE(t.clip("panel.Mdd1.p1").pressable);
+     }},
+    // A water meter due in 1000 ms would show in the new visit.
+    {"pedicure", "level4", "menubtn4", [](VisitsTest& t) { t.byIcon("iconMc3"); },
+     [](VisitsTest& t) {
+         t.pickTool(1);
+         t.game.advanceMs(300);
+     },
+     1000,
+     [](VisitsTest& t) {
+         EXPECT_EQ(t.frameOf("loadMc"), 1) << "no meter";
+         EXPECT_FALSE(t.clip("IconMc.IconMc").pressable) << "the first offer is this visit's, still to come";
+     }},
+    {"foot design", "level5", "menubtn5", [](VisitsTest& t) { t.byLabel("level5"); },
+     [](VisitsTest& t) {
+         t.game.advanceMs(1100);
+         t.tap("nextBtn1");  // the ClosingScreen is due in 1000 ms
+         t.game.advanceMs(300);
+     },
+     2500,
+     [](VisitsTest& t) {
+         EXPECT_FALSE(t.clip("rate").visible);
+         EXPECT_EQ(t.clip("replayBut").x, 1000) << "the replay button waits off the stage";
+         EXPECT_TRUE(t.clip("panel.Mdd1.p1").pressable);
+     }},
+};
+
+TEST_P(VisitsTest, AQuickReturnIsANewVisit) {
+    const QuickReturn& row = GetParam();
+    toTitle();
+    main().selectNo1 = main().selectNo2 = 1;
+    tap("play_btn");
+    game.advanceMs(1100);
+    row.arrive(*this);
+    ASSERT_EQ(main().label(), row.screen);
+    row.leaveTimersPending(*this);
+    tap(row.menuButton);
+    ASSERT_EQ(main().label(), "selectPage");
+    row.arrive(*this);
+    ASSERT_EQ(main().label(), row.screen);
+    game.advanceMs(row.waitMs);
+    EXPECT_EQ(main().label(), row.screen);
+    row.expectFreshVisit(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, VisitsTest, ::testing::ValuesIn(kQuickReturns), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+});
+
+}  // namespace
