@@ -38,6 +38,7 @@ void Studio::addNailRules(const ItemFamily& family) {
                 if (other == kind) continue;
                 std::string otherClip = inFigure(family.kindClip(other));
                 rule.exclusions.emplace_back(otherClip, otherClip + "." + family.layer(other, nail));
+                if (*family.recordField) rule.recordCleared.push_back(family.recordOf(other, nail));
             }
             rule.markerFrame = nail + 1;
             if (*family.recordField) rule.recordField = family.recordOf(kind, nail);
@@ -46,7 +47,8 @@ void Studio::addNailRules(const ItemFamily& family) {
     }
 }
 
-// One chain of six rules on the figure clip, which shows one kind at a time.
+// One chain of six rules on the figure clip, which shows one kind at a time: a drop replaces the
+// kind worn before.
 void Studio::addFigureRules(const ItemFamily& family) {
     for (int kind = 1; kind <= kKinds; ++kind) {
         int frame = family.cursorFrame(kind);
@@ -59,9 +61,12 @@ void Studio::addFigureRules(const ItemFamily& family) {
         rule.kindClip = rule.target;
         rule.kindFrame = kind + 1;
         rule.solid = true;
-        const RuleChange* marks = change(frame, 0, RuleChange::MarksNail);
-        rule.markerFrame = marks ? marks->markedNail + 1 : 0;
-        if (*family.recordField) rule.recordField = family.recordOf(kind, 0);
+        rule.markerFrame = 0;
+        if (*family.recordField) {
+            rule.recordField = family.recordOf(kind, 0);
+            for (int other = 1; other <= kKinds; ++other)
+                if (other != kind) rule.recordCleared.push_back(family.recordOf(other, 0));
+        }
         rules_.push_back(std::move(rule));
     }
 }
@@ -82,6 +87,7 @@ void Studio::apply(const DropRule& rule) {
     for (const auto& [otherKind, otherLayer] : rule.exclusions)
         if (clip(otherKind).currentFrame() == kInUse) clip(otherLayer).visible = false;
     if (rule.markerFrame) clip("stt").gotoAndStop(rule.markerFrame);
+    for (const std::string& hidden : rule.recordCleared) main_.designRecord.unset(hidden);
     if (!rule.recordField.empty()) main_.designRecord.set(rule.recordField);
 }
 

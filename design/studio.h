@@ -43,11 +43,10 @@ enum class Link { Separate, Else };
 // A single DropRule that differs from its family's form. `nail` 0 names the rule of a family
 // shown as a figure clip.
 struct RuleChange {
-    enum Kind { Silent, SeparateTest, MarksNail };
+    enum Kind { Silent, SeparateTest };
     int cursorFrame;
     int nail;
     Kind kind;
-    int markedNail = 0;  // MarksNail: the NailMarker marks this nail
 };
 
 struct DropChain {
@@ -86,6 +85,8 @@ struct DropRule {
     std::vector<std::pair<std::string, std::string>> exclusions;
     int markerFrame;         // 0: the NailMarker stays
     std::string recordField;  // "" for none
+    // The DesignRecord fields of what the drop hides or replaces.
+    std::vector<std::string> recordCleared;
 };
 
 // The part of a design screen that the hand and the foot share: trays, pick-up, DropTable,
@@ -115,8 +116,13 @@ public:
 
     // The held item.
     void pickUp(const ItemFamily& family, int kind);
-    // The DragCursor to frame 1, its drag stopped, the system pointer shown.
+    // The DragCursor to frame 1, its drag stopped, the system pointer shown, its GhostPreview ended.
     void putDown();
+    // A ring or band previewed at half alpha gives way to the one the figure wears, at full alpha.
+    // Off the screen it does nothing.
+    void endGhostPreview();
+    // The NailMarker marks no nail.
+    void unmarkNail();
 
     // The DropTable: the stage release handler that every pick-up registers.
     void drop();
@@ -132,6 +138,7 @@ public:
 
 private:
     const ItemFamily* familyOfTrayFrame(int frame) const;
+    int wornFrame(const ItemFamily& family) const;
     void buildRules();
     void addNailRules(const ItemFamily& family);
     void addFigureRules(const ItemFamily& family);

@@ -22,10 +22,14 @@ int DesignRecord::get(std::string_view name) const {
     return it == fields_.end() ? 0 : it->second;
 }
 
-bool DesignRecord::set(std::string_view name) {
+bool DesignRecord::set(std::string_view name) { return write(name, 1); }
+
+bool DesignRecord::unset(std::string_view name) { return write(name, 0); }
+
+bool DesignRecord::write(std::string_view name, int value) {
     auto it = fields_.find(name);
     if (it == fields_.end()) return false;
-    it->second = 1;
+    it->second = value;
     return true;
 }
 

@@ -56,6 +56,7 @@ void FootDesignStudio::reffun1(rt::Event&) {
             rt::Clip& kindClip = clip(studio_.inFigure(family.kindClip(kind)));
             if (kindClip.currentFrame() == kInUse) kindClip.gotoAndStop(kNotInUse);
         }
+    studio_.unmarkNail();
 }
 
 void FootDesignStudio::nesw(rt::Event&) {

@@ -20,7 +20,8 @@ public:
     std::vector<rt::ChildPlacement> rootChildren() const override;
     void enter() override;
 
-    // Refresh: every KindClip in use goes back to frame 1; what is held stays held.
+    // Refresh: every KindClip in use goes back to frame 1 and the NailMarker with them; what is
+    // held stays held.
     void reffun1(rt::Event& e);
     // Next, the FinishExit: the trays and the NextButton leave, and 1000 ms later the frame
     // becomes the ClosingScreen.

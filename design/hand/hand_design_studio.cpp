@@ -17,9 +17,6 @@ constexpr double kFadeSeconds = 1;
 constexpr const char* kGuardAreas[] = {
     "snd_mc", "snd_mc1", "moregames3", kMenuButton, kNextButton, kCloseButton, "paneld1.refreshbtn.hitg",
 };
-// Of the ring and band rules only ring 2's marks a nail, the second.
-constexpr RuleChange kRuleChanges[] = {{62, 0, RuleChange::MarksNail, 2}};
-
 const StudioTables kHandStudio = {
     kScreen,
     kHand,
@@ -27,7 +24,7 @@ const StudioTables kHandStudio = {
     {kCategoryTray, kItemTray, {673.45, 148.15}, {724.5, 324.6}, 1000, {"arrs1", "arrs2"}, 531, 215,
      {"panels1", "closefun", "downn"}, "y:", true},
     // ReleaseOverItem first; each (family, kind) paints or decorates one nail at most.
-    {"upfunnn1", true, {Link::Separate, Link::Else, Link::Else, Link::Else, Link::Else}, kRuleChanges},
+    {"upfunnn1", true, {Link::Separate, Link::Else, Link::Else, Link::Else, Link::Else}, {}},
     "mmove_Fun2",
     kGuardAreas,
 };
@@ -48,8 +45,9 @@ void HandDesignStudio::bindScripts(rt::ScriptRegistry& scripts) {
 
 std::vector<rt::ChildPlacement> HandDesignStudio::rootChildren() const { return handPlacements(); }
 
-// The own part of the ScreenEntry of "level3".
+// The own part of the ScreenEntry of "level3". The hand comes bare, and so does its record.
 void HandDesignStudio::enter() {
+    main_.designRecord.clear();
     rt::Clip& categoryTray = studio_.clip(kCategoryTray);
     categoryTray.child("arrs1").pressable = true;
     categoryTray.child("arrs2").pressable = true;

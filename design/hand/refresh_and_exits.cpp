@@ -11,17 +11,20 @@ constexpr int kNotInUse = 1;
 
 void HandDesignStudio::ovefun() { studio_.putDown(); }
 
-// Takes every item off the hand; the held item goes too, though its drag runs on until the
-// pointer-over has stopped it. The DesignRecord keeps what was applied.
+// Takes every item off the hand, and so off its record and its NailMarker; the held item goes
+// too, with its GhostPreview, though its drag runs on until the pointer-over has stopped it.
 void HandDesignStudio::refreshfun() {
     main_.sounds.rollsound();
     studio_.clip("dragMc").gotoAndStop(kNothingHeld);
     main_.runtime.stage().showSystemPointer();
+    studio_.endGhostPreview();
     for (const char* clip : {kPolish.familyClip, "bands_mc", "rings_mc"})
         studio_.clip(studio_.inFigure(clip)).gotoAndStop(kNotInUse);
     for (const char* decor : kNailDecor.kindClips) studio_.clip(studio_.inFigure(decor)).gotoAndStop(kNotInUse);
     if (studio_.clip(studio_.inFigure(kStickers.familyClip)).currentFrame() == kInUse)
         for (const char* sticker : kStickers.kindClips) studio_.clip(studio_.inFigure(sticker)).gotoAndStop(kNotInUse);
+    main_.designRecord.clear();
+    studio_.unmarkNail();
 }
 
 void HandDesignStudio::removeStageHandlers() {

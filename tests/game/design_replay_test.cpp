@@ -64,18 +64,20 @@ TEST_F(DesignReplayTest, TheResultHandShowsEveryRecordedItem) {
     }
 }
 
-// What was applied and then taken away (another colour, refresh) still replays; a ResultHand
-// already shown does not change with the record.
-TEST_F(DesignReplayTest, RefreshedItemsReplayAndAShownHandStaysAsItWas) {
+// Only what the hand shows replays: a repainted nail its last colour, and nothing of what a
+// refresh took away. A ResultHand already shown does not change with the record.
+TEST_F(DesignReplayTest, WhatTheHandShowsReplaysAndAShownHandStaysAsItWas) {
     enterStudio();
     pick(kHandFamilies[0], 1);
     dropOn(nail(1));
-    pick(kHandFamilies[0], 2);
-    dropOn(nail(1));
+    dropOn(nail(2));
     tap("paneld1.refreshbtn");
-    EXPECT_FALSE(shows(layer(kHandFamilies[0], 2, 1)));
+    pick(kHandFamilies[0], 1);
+    dropOn(nail(3));
+    pick(kHandFamilies[0], 2);
+    dropOn(nail(3));
     rt::Clip& hand = main().root().addChild("ResultHand", "pank_mc");
-    EXPECT_EQ(shownLayers(), (std::set<std::string>{"nailp1", "gnailp1"}));
+    EXPECT_EQ(shownLayers(), (std::set<std::string>{"gnailp3"}));
     main().designRecord.set("decor2var1");
     EXPECT_EQ(hand.child("qw1_mc").currentFrame(), 1);
 }

@@ -142,7 +142,7 @@ TEST_F(FootDropTest, RefreshClearsTheFootAndKeepsWhatIsHeld) {
         for (int k = 1; k <= design::kKinds; ++k) EXPECT_EQ(clip(kindClip(f, k)).currentFrame(), 1);
     EXPECT_EQ(cursor().currentFrame(), 20) << "the sticker stays held";
     EXPECT_TRUE(dragging());
-    EXPECT_EQ(marker(), 3) << "the marker keeps the last drop";
+    EXPECT_EQ(marker(), 1) << "the nail it marked is cleared, so it marks none";
 
     dropOn(4);
     EXPECT_EQ(shownOn(2, 4), 3);

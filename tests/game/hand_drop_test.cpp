@@ -25,7 +25,7 @@ protected:
 
 // Every kind of the three nail families on every nail, then the next kind on the same nail:
 // the first shows there, with the marker and its record field; the next takes its place on that
-// nail alone. Polish stays held; stickers and nail decor are put down.
+// nail alone, in the record too. Polish stays held; stickers and nail decor are put down.
 TEST_F(HandDropTest, EveryKindOnEveryNailHidesTheOtherKindsOfItsFamilyThere) {
     for (const ItemFamily* family : {&kPolish, &kStickers, &kNailDecor}) {
         for (int k = 1; k <= 6; ++k) {
@@ -48,7 +48,8 @@ TEST_F(HandDropTest, EveryKindOnEveryNailHidesTheOtherKindsOfItsFamilyThere) {
                 std::string only(6, '.');
                 only[size_t(next - 1)] = char('0' + next);
                 EXPECT_EQ(layersOn(*family, n), only);
-                EXPECT_EQ(field(family->recordOf(k, n)), 1) << "a hidden layer keeps its field";
+                EXPECT_EQ(field(family->recordOf(k, n)), 0) << "the record holds what the hand shows";
+                EXPECT_EQ(field(family->recordOf(next, n)), 1);
             }
         }
     }
@@ -109,28 +110,27 @@ TEST_F(HandDropTest, AMissKeepsTheItemAndTheLowestOverlappedNailTakesIt) {
 }
 
 // Rings and bands: the pick previews the kind at half alpha, the drop on the clip makes it
-// solid; only ring 2 moves the marker; a later kind takes the place of the former.
+// solid; none moves the marker; a later kind takes the place of the former, in the record too.
 TEST_F(HandDropTest, RingsAndBandsOnTheHand) {
     struct Case {
         const ItemFamily* family;
         const char* clipName;
         const char* field;
     };
+    apply(kPolish, 1, nail(4));
     for (Case c : {Case{&kHandFamilies[3], "rings_mc", "ring1var"}, Case{&kHandFamilies[4], "bands_mc", "band1var"}}) {
         for (int k = 1; k <= 6; ++k) {
             SCOPED_TRACE(std::string(c.clipName) + " kind " + std::to_string(k));
-            int marker = frameOf("stt");
             pick(*c.family, k);
             EXPECT_EQ(frameOf(inHand(c.clipName)), k + 1);
             EXPECT_EQ(clip(inHand(c.clipName)).alpha, 0.5);
             dropOn(inHand(c.clipName));
             EXPECT_EQ(clip(inHand(c.clipName)).alpha, 1);
             EXPECT_EQ(frameOf(inHand(c.clipName)), k + 1);
-            EXPECT_EQ(field(c.field + std::to_string(k)), 1);
+            for (int worn = 1; worn <= 6; ++worn) EXPECT_EQ(field(c.field + std::to_string(worn)), worn == k) << worn;
             EXPECT_EQ(held(), 1);
             EXPECT_TRUE(pointerShown());
-            bool marks = c.family == &kHandFamilies[3] && k == 2;
-            EXPECT_EQ(frameOf("stt"), marks ? 3 : marker);
+            EXPECT_EQ(frameOf("stt"), 5) << "still on the painted nail 4";
         }
     }
     // A ring released off its clip stays held with its preview.
@@ -138,7 +138,8 @@ TEST_F(HandDropTest, RingsAndBandsOnTheHand) {
     dropOn(nail(1));
     EXPECT_EQ(held(), 64);
     EXPECT_EQ(clip(inHand("rings_mc")).alpha, 0.5);
-    EXPECT_EQ(field("ring1var4"), 1) << "from the first round";
+    EXPECT_EQ(field("ring1var4"), 0) << "only previewed";
+    EXPECT_EQ(field("ring1var6"), 1) << "still worn";
 }
 
 // ReleaseOverItem, on the polish page only: the held item becomes the colour of the highest

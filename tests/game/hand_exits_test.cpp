@@ -49,26 +49,27 @@ protected:
     }
 };
 
-// Refresh takes everything off the hand and the held item off the DragCursor, and keeps the
-// DesignRecord, the NailMarker and the ring's alpha.
-TEST_F(HandExitsTest, RefreshClearsTheHandButNotTheRecord) {
+// Refresh takes everything off the hand, the held item off the DragCursor with its
+// GhostPreview, the design off the record (which holds what the hand shows) and the marker off
+// the nail it cleared.
+TEST_F(HandExitsTest, RefreshClearsTheHandItsRecordAndItsMarker) {
     decorateEverything();
     pick(kStickers, 4);
     openCategory(4);
     tap(itemButton(kRings, 2));
-    int marker = frameOf("stt");
+    ASSERT_NE(frameOf("stt"), 1);
     int before = clicks();
     tap("paneld1.refreshbtn");
     EXPECT_EQ(clicks(), before + 2) << "its own click and the stage's";
     EXPECT_FALSE(anythingShown());
     EXPECT_EQ(frameOf(inHand("polish_mc")), 1);
     EXPECT_EQ(frameOf(inHand("decs_mc")), 2) << "the sticker FamilyClip keeps its frame";
-    EXPECT_EQ(clip(inHand("rings_mc")).alpha, 0.5);
-    EXPECT_EQ(frameOf("stt"), marker);
+    EXPECT_EQ(clip(inHand("rings_mc")).alpha, 1) << "no ghost left";
+    EXPECT_EQ(frameOf("stt"), 1);
     EXPECT_EQ(held(), 1);
     EXPECT_TRUE(pointerShown());
     for (const char* name : {"nailvar1", "nailvar5", "decorvar6", "decor2var12", "ring1var4", "band1var5"})
-        EXPECT_EQ(field(name), 1) << name;
+        EXPECT_EQ(field(name), 0) << name;
 
     // A colour dropped after the refresh shows on its nail alone.
     openCategory(1);
@@ -89,9 +90,10 @@ TEST_F(HandExitsTest, ThePointerComingOntoRefreshPutsTheItemDown) {
 }
 
 // Over each of the screen's buttons the held item gives way to the pointer; off them it shows
-// again. With nothing held the guard only hides.
+// again. The sound toggles are hidden here, and where they would stand the item stays in view.
+// With nothing held the guard only hides.
 TEST_F(HandExitsTest, TheCursorGuardOverEachButton) {
-    const char* areas[] = {"snd_mc", "snd_mc1", "moregames3", "menubtn3", "nextBtn1", "paneld1.closebtn"};
+    const char* areas[] = {"moregames3", "menubtn3", "nextBtn1", "paneld1.closebtn"};
     pick(kPolish, 1);
     rt::Point away{300, 300};
     for (const char* area : areas) {
@@ -104,7 +106,13 @@ TEST_F(HandExitsTest, TheCursorGuardOverEachButton) {
         EXPECT_TRUE(cursor().visible);
         EXPECT_FALSE(pointerShown());
     }
-    EXPECT_FALSE(clip("snd_mc").visible) << "hidden here, and guarded all the same";
+    for (const char* toggle : {"snd_mc", "snd_mc1"}) {
+        SCOPED_TRACE(toggle);
+        EXPECT_FALSE(clip(toggle).visible);
+        game.move(centre(toggle));
+        EXPECT_TRUE(cursor().visible);
+        EXPECT_FALSE(pointerShown());
+    }
     // The refresh button's own area: coming onto the button puts the item down besides.
     game.move(centre("paneld1.refreshbtn.hitg"));
     EXPECT_FALSE(cursor().visible);

@@ -111,8 +111,8 @@ TEST_F(HandTraysTest, CategoryButtonsDuringTheCategoryTraysSlides) {
     EXPECT_EQ(clip("paneld1").x, 724.5);
 }
 
-// Close puts the held item down at once and again when the ItemTray is out; it leaves a
-// GhostPreview and the hand as they are.
+// Close puts the held item down at once and again when the ItemTray is out, and the ring it
+// previewed goes with it each time; the hand stays as it is.
 TEST_F(HandTraysTest, CloseReleasesTheHeldItemTwice) {
     pick(kHandFamilies[3], 2);
     EXPECT_EQ(held(), 62);
@@ -121,13 +121,15 @@ TEST_F(HandTraysTest, CloseReleasesTheHeldItemTwice) {
     EXPECT_EQ(clicks(), before + 2) << "its own click and the stage's";
     EXPECT_EQ(held(), 1);
     EXPECT_TRUE(pointerShown());
-    EXPECT_EQ(clip(inHand("rings_mc")).alpha, 0.5);
+    EXPECT_EQ(frameOf(inHand("rings_mc")), 1) << "no ghost of the ring left";
     game.advanceMs(500);
     tap(itemButton(kHandFamilies[3], 5));
     EXPECT_EQ(held(), 65) << "picked while the ItemTray slides out";
+    EXPECT_EQ(clip(inHand("rings_mc")).alpha, 0.5);
     game.advanceMs(600);
     EXPECT_EQ(held(), 1);
     EXPECT_FALSE(dragging());
+    EXPECT_EQ(frameOf(inHand("rings_mc")), 1);
     game.advanceMs(1100);
     EXPECT_EQ(clip("panel").x, 673.45);
     EXPECT_EQ(clip("panel").y, 148.15);
