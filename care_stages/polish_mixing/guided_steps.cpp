@@ -28,7 +28,7 @@ void PolishMixingStage::defineGuidedSteps() {
         {"funMm111", &PolishMixingStage::funMm111}, {"funMm12", &PolishMixingStage::funMm12},
         {"funMm13", &PolishMixingStage::funMm13},   {"funMm31", &PolishMixingStage::funMm31},
     };
-    for (auto [name, step] : chain) steps_.add(name, [this, step] { (this->*step)(); });
+    for (auto [name, method] : chain) steps_.add(name, [this, step = method] { (this->*step)(); });
     for (size_t i = 0; i < kBottleLoop.size(); ++i) {
         const BottleCycle& cycle = kBottleLoop[i];
         steps_.add(cycle.colourStep, [this, &cycle] { colourStep(cycle); });

@@ -154,7 +154,8 @@ std::vector<CallbackCase> callbackCases() {
 class ClipCallbackTest : public MixingTest, public ::testing::WithParamInterface<std::tuple<CallbackCase, bool>> {};
 
 TEST_P(ClipCallbackTest, RunsItsStepOnItsFrameAndStopsThere) {
-    const auto& [c, effects] = GetParam();
+    const CallbackCase& c = std::get<0>(GetParam());
+    const bool effects = std::get<1>(GetParam());
     if (!effects) turnEffectsOff();
     c.setup(*this);
     ASSERT_TRUE(waitFor([&] { return frameOf(c.clip) == c.frame - 1; }, 15000, c.clip));

@@ -117,7 +117,7 @@ TEST(ScriptedAds, InterstitialShowsOnceAndIsDismissed) {
     for (auto [kind, name] : {std::pair{rt::InterstitialReport::Shown, "shown"},
                               std::pair{rt::InterstitialReport::FailedToShow, "failedToShow"},
                               std::pair{rt::InterstitialReport::Dismissed, "dismissed"}})
-        interstitial->on(kind, name, [&seen, name](const rt::AdReport&) { seen.push_back(name); });
+        interstitial->on(kind, name, [&seen, name = name](const rt::AdReport&) { seen.push_back(name); });
 
     interstitial->show();  // not loaded yet
     a.settle();

@@ -155,8 +155,8 @@ rt::Symbol machineCup() {
     s.labels = {{"a1", kJar}, {"a2", kThinner}, {"a3", kHardener}};
     s.art.push_back({1, 1, funnel(0, art::kMixedPolish)});
     // What pours in is held above the cup's left, clear of the advert strip at the top centre.
-    constexpr rt::Point kSource{-66, -58};
-    auto pour = [kSource](std::vector<rt::Shape>& shapes, double level, rt::Color colour) {
+    static constexpr rt::Point kSource{-66, -58};
+    auto pour = [](std::vector<rt::Shape>& shapes, double level, rt::Color colour) {
         double top = kFunnelBottom - (kFunnelBottom - kFunnelTop) * level;
         double x = kSource.x + 14, y = kSource.y + 12;
         shapes.push_back(rt::decoration(rt::polygon({{x - 3, y}, {x + 3, y}, {-2, top}, {-8, top}}, colour)));
