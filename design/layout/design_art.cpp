@@ -1,5 +1,6 @@
 #include "design/layout/design_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -22,7 +23,9 @@ constexpr std::array<Named, 6> kRings = {{{"Gold", rt::rgb(0xffb300)},
                                           {"Ruby", rt::rgb(0xc62828)},
                                           {"Emerald", rt::rgb(0x2e7d32)},
                                           {"Sapphire", rt::rgb(0x1565c0)},
-                                          {"Pearl", rt::rgb(0xf5f5f5)}}};
+                                          {"Pearl", rt::rgb(0xfdf3e1)}}};
+// A stone's rim: dark enough that the pale pearl stands out on a white tile or a pale nail.
+constexpr rt::Color kStoneRim = rt::rgb(0x6d4c41);
 constexpr std::array<Named, 6> kBands = {{{"Pink", rt::rgb(0xf48fb1)},
                                           {"Mint", rt::rgb(0x80cbc4)},
                                           {"Gold", rt::rgb(0xffca28)},
@@ -87,10 +90,11 @@ std::vector<rt::Shape> decor(int kind, double cx, double cy, double r) {
             return {rt::polygon({{cx - r * 0.7, cy - r * 0.2}, {cx + r * 0.7, cy - r * 0.6}, {cx + r * 0.7, cy - r * 0.35}, {cx - r * 0.7, cy + r * 0.05}}, c),
                     rt::polygon({{cx - r * 0.7, cy + r * 0.35}, {cx + r * 0.7, cy - r * 0.05}, {cx + r * 0.7, cy + r * 0.2}, {cx - r * 0.7, cy + r * 0.6}}, c)};
         case 3: {
+            // Near the nail's tip, so that a sticker in the middle leaves it in sight.
             std::vector<rt::Point> hexagon;
             for (int i = 0; i < 6; ++i) {
                 double a = i * std::numbers::pi / 3;
-                hexagon.push_back({cx + r * 0.5 * std::cos(a), cy + r * 0.5 * std::sin(a)});
+                hexagon.push_back({cx + r * 0.38 * std::cos(a), cy - r * 0.45 + r * 0.38 * std::sin(a)});
             }
             return {rt::withOutline(rt::polygon(hexagon, c), kWhite, 1)};
         }
@@ -118,18 +122,61 @@ std::vector<rt::Shape> bottle(rt::Color colour, double cx, double cy, double s) 
             rt::roundRect(cx - 9 * s, cy - 6 * s, 5 * s, 22 * s, 2 * s, rt::rgb(0xffffff, 110))};
 }
 
+rt::Color ringMetal(int kind) { return kind == 2 ? kRings[1].colour : kRings[0].colour; }
+
+// The stone of rings 3 to 6 (rings 1 and 2 are plain metal).
+std::vector<rt::Shape> ringStone(int kind, double cx, double cy, double r) {
+    if (kind <= 2) return {};
+    return {rt::withOutline(rt::ellipse(cx, cy, r, r, kRings[size_t(kind - 1)].colour), kStoneRim, 1.5),
+            rt::ellipse(cx - r * 0.35, cy - r * 0.35, r * 0.3, r * 0.3, rt::rgb(0xffffff, 200))};
+}
+
+// The ring as it lies in a tray or in the hand: a hoop with its stone on top.
 std::vector<rt::Shape> ring(int kind, double cx, double cy, double s) {
-    rt::Color metal = kind == 2 ? kRings[1].colour : kRings[0].colour;
-    std::vector<rt::Shape> art = {rt::withOutline(rt::ellipse(cx, cy + 4 * s, 16 * s, 14 * s, rt::rgb(0, 0)), metal, 5 * s)};
+    std::vector<rt::Shape> art = {rt::withOutline(rt::ellipse(cx, cy + 4 * s, 16 * s, 14 * s, rt::rgb(0, 0)), ringMetal(kind), 5 * s)};
     art.back().filled = false;
-    if (kind > 2) art.push_back(rt::withOutline(rt::ellipse(cx, cy - 12 * s, 7 * s, 7 * s, kRings[size_t(kind - 1)].colour), kWhite, 1));
+    for (rt::Shape& shape : ringStone(kind, cx, cy - 12 * s, 7 * s)) art.push_back(shape);
     return art;
 }
 
+// The ring worn: its metal wraps the finger or toe across the box, the stone on top.
+std::vector<rt::Shape> wornRing(int kind, const rt::Rect& box) {
+    rt::Point c = box.centre();
+    std::vector<rt::Shape> art = {rt::withOutline(
+        rt::roundRect(box.left, box.top, box.width(), box.height(), box.height() / 2, ringMetal(kind)), kStoneRim, 1)};
+    for (rt::Shape& shape : ringStone(kind, c.x, c.y, box.height() * 0.75)) art.push_back(shape);
+    return art;
+}
+
+// One bead of a band, in the band's colour with a light on it.
+std::vector<rt::Shape> bead(rt::Color colour, double cx, double cy, double rx, double ry) {
+    return {rt::withOutline(rt::ellipse(cx, cy, rx, ry, colour), shell::shadowOf(colour), 1),
+            rt::ellipse(cx - rx * 0.3, cy - ry * 0.35, rx * 0.3, ry * 0.3, rt::rgb(0xffffff, 190))};
+}
+
+// The band as it lies in a tray or in the hand: a loop of beads.
 std::vector<rt::Shape> band(int kind, double cx, double cy, double s) {
     rt::Color c = kBands[size_t(kind - 1)].colour;
-    return {rt::withOutline(rt::roundRect(cx - 22 * s, cy - 8 * s, 44 * s, 16 * s, 8 * s, c), kWhite, 2),
-            rt::ellipse(cx, cy, 4 * s, 4 * s, kWhite)};
+    std::vector<rt::Shape> art;
+    constexpr int kBeads = 12;
+    for (int i = 0; i < kBeads; ++i) {
+        double a = i * 2 * std::numbers::pi / kBeads;
+        for (rt::Shape& shape : bead(c, cx + 17 * s * std::cos(a), cy + 14 * s * std::sin(a), 5 * s, 5 * s))
+            art.push_back(shape);
+    }
+    return art;
+}
+
+// The band worn: a row of beads across the finger or toe, filling the box.
+std::vector<rt::Shape> wornBand(int kind, const rt::Rect& box) {
+    rt::Color c = kBands[size_t(kind - 1)].colour;
+    int beads = std::max(3, int(std::lround(box.width() / box.height())));
+    double rx = box.width() / (2 * beads);
+    std::vector<rt::Shape> art;
+    for (int i = 0; i < beads; ++i)
+        for (rt::Shape& shape : bead(c, box.left + rx * (2 * i + 1), box.centre().y, rx, box.height() / 2))
+            art.push_back(shape);
+    return art;
 }
 
 std::vector<rt::Shape> charm(int kind, double cx, double cy, double r) {
@@ -170,7 +217,7 @@ std::vector<rt::Shape> onNail(Look look, int kind, const rt::Rect& nail) {
             return {rt::decoration(rt::ellipse(c.x, c.y, nail.width() / 2, nail.height() / 2, kPolishes[size_t(kind - 1)].colour)),
                     rt::decoration(rt::ellipse(c.x - r * 0.35, c.y - r * 0.3, r * 0.18, r * 0.4, rt::rgb(0xffffff, 120)))};
         case Look::Sticker: {
-            std::vector<rt::Shape> art = sticker(kind, c.x, c.y + r * 0.1, r * 0.75);
+            std::vector<rt::Shape> art = sticker(kind, c.x, c.y + r * 0.2, r * 0.62);
             for (rt::Shape& shape : art) shape = rt::decoration(shape);
             return art;
         }
@@ -179,8 +226,8 @@ std::vector<rt::Shape> onNail(Look look, int kind, const rt::Rect& nail) {
             for (rt::Shape& shape : art) shape = rt::decoration(shape);
             return art;
         }
-        case Look::Ring: return ring(kind, c.x, c.y, r / 16);
-        case Look::Band: return band(kind, c.x, c.y, r / 16);
+        case Look::Ring: return wornRing(kind, nail);
+        case Look::Band: return wornBand(kind, nail);
         case Look::Charm: {
             std::vector<rt::Shape> art = charm(kind, c.x, c.y - r * 0.45, r * 0.5);
             for (rt::Shape& shape : art) shape = rt::decoration(shape);
@@ -194,7 +241,7 @@ std::vector<rt::Shape> itemButton(Look look, int kind, double size) {
     std::vector<rt::Shape> art = {rt::roundRect(-size / 2 + 2, -size / 2 + 3, size, size, 12, rt::rgb(0xe8b7c8)),
                                   rt::withOutline(rt::roundRect(-size / 2, -size / 2, size, size, 12, kWhite), kTrayEdge, 2)};
     for (rt::Shape& shape : itemIcon(look, kind, 0, -7, size / 60)) art.push_back(shape);
-    art.push_back(rt::label(-size / 2, size / 2 - 18, size, 16, itemName(look, kind), 11, kInk));
+    art.push_back(rt::label(-size / 2 + 4, size / 2 - 18, size - 8, 16, itemName(look, kind), 10, kInk));
     return art;
 }
 

@@ -38,7 +38,8 @@ inline constexpr rt::Color kNail = rt::rgb(0xfbe3e8);
 // The item of a look and kind (1 to 6) as an icon about 40 px across at scale 1, centred on
 // (cx, cy).
 std::vector<rt::Shape> itemIcon(Look look, int kind, double cx, double cy, double scale = 1);
-// The item as a DesignLayer on a nail of the given box (stage or figure coordinates).
+// The item as a DesignLayer on a nail of the given box (stage or figure coordinates); a ring or
+// band is worn across the box, which spans the finger or toe where it sits.
 std::vector<rt::Shape> onNail(Look look, int kind, const rt::Rect& nail);
 // An ItemButton's tile: the item's icon on a card, `size` across.
 std::vector<rt::Shape> itemButton(Look look, int kind, double size);

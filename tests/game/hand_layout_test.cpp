@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "tests/game/hand_design_fixture.h"
 
@@ -44,6 +45,27 @@ TEST_F(HandLayoutTest, LayersLieOnTheirNailsAndTargetsLieApart) {
         for (int b = a + 1; b <= 5; ++b) EXPECT_GT(gap(box(nail(a)), box(nail(b))), 16) << a << " " << b;
         EXPECT_GT(gap(box(nail(a)), box(inHand("rings_mc"))), 16) << a;
         EXPECT_GT(gap(box(nail(a)), box(inHand("bands_mc"))), 16) << a;
+    }
+}
+
+// A ring or band is worn on one finger, and the player drops it on that finger: the clip's area
+// (what the drop tests) lies under one nail, below it, no wider than a finger, and the same for
+// every kind.
+TEST_F(HandLayoutTest, RingAndBandAreWornOnTheFingerTheyAreDroppedOn) {
+    constexpr double kFingerWidth = 60;
+    for (auto [clipName, finger] : {std::pair{"rings_mc", 4}, std::pair{"bands_mc", 3}}) {
+        rt::Clip& worn = clip(inHand(clipName));
+        worn.gotoAndStop(2);
+        const rt::Rect area = worn.bounds();
+        const rt::Rect under = box(nail(finger));
+        EXPECT_NEAR(area.centre().x, under.centre().x, under.width() / 4) << clipName;
+        EXPECT_LE(area.width(), kFingerWidth) << clipName;
+        EXPECT_GT(area.top, under.bottom) << clipName;
+        for (int frame = 3; frame <= 7; ++frame) {
+            worn.gotoAndStop(frame);
+            EXPECT_EQ(worn.bounds().left, area.left) << clipName << " frame " << frame;
+            EXPECT_EQ(worn.bounds().bottom, area.bottom) << clipName << " frame " << frame;
+        }
     }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -34,13 +36,23 @@ std::string_view kindClipName(const ItemFamily& family, int kind) {
 std::string familySymbol(const ItemFamily& family) { return "Foot_" + std::string(familyClipOf(family)); }
 std::string nailSymbol(int nail) { return "FootNail" + std::to_string(nail); }
 
-// Where a kind shows on toe nail n: on the nail, or for rings and bands on the toe below it.
+// The toe around nail n: the shape footArt draws under it.
+rt::Point toeCentre(const g::Box& nail) { return {nail.centre.x, nail.centre.y + g::kToeBelowNail}; }
+double toeHalfWidth(const g::Box& nail) { return nail.w / 2 + g::kToeWiderThanNail; }
+double toeHalfHeight(const g::Box& nail) { return nail.h / 2 + g::kToeLongerThanNail; }
+
+// Where a kind shows on toe nail n: on the nail, or for rings and bands across the toe below
+// it, as wide as the toe is there.
 rt::Rect layerBox(art::Look look, int n) {
     const g::Box& nail = g::kNails[size_t(n - 1)];
-    double down = look == art::Look::Ring ? g::kRingBelowNail : look == art::Look::Band ? g::kBandBelowNail : 0;
-    double size = look == art::Look::Ring ? g::kRingSize : 1;
-    double w = nail.w * size, h = nail.h * size;
-    return rt::Rect::of(nail.centre.x - w / 2, nail.centre.y + down * nail.h - h / 2, w, h);
+    if (look != art::Look::Ring && look != art::Look::Band)
+        return rt::Rect::of(nail.centre.x - nail.w / 2, nail.centre.y - nail.h / 2, nail.w, nail.h);
+    bool ring = look == art::Look::Ring;
+    double y = nail.centre.y + (ring ? g::kRingBelowNail : g::kBandBelowNail) * nail.h;
+    double across = (y - toeCentre(nail).y) / toeHalfHeight(nail);
+    double halfWidth = toeHalfWidth(nail) * std::sqrt(std::max(0.0, 1 - across * across));
+    double h = nail.h * (ring ? g::kRingThickness : g::kBandThickness);
+    return rt::Rect::of(nail.centre.x - halfWidth, y - h / 2, 2 * halfWidth, h);
 }
 
 // A kind's five DesignLayers, each drawn in place on its toe.
@@ -63,7 +75,8 @@ std::vector<rt::Shape> footArt() {
     };
     for (const g::Box& nail : g::kNails)
         shapes.push_back(rt::withOutline(
-            rt::ellipse(nail.centre.x, nail.centre.y + 14, nail.w / 2 + 9, nail.h / 2 + 24, art::kSkin), art::kSkinShade, 2));
+            rt::ellipse(toeCentre(nail).x, toeCentre(nail).y, toeHalfWidth(nail), toeHalfHeight(nail), art::kSkin),
+            art::kSkinShade, 2));
     return shapes;
 }
 

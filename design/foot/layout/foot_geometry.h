@@ -21,9 +21,13 @@ inline constexpr std::array<Box, 5> kNails = {{
     {{365, 165}, 32, 38},
     {{408, 188}, 28, 34},
 }};
-// Rings sit on the toe just below its nail, bands further down; in nail heights, with the
-// ring drawn at this share of the nail's size.
-inline constexpr double kRingBelowNail = 0.9, kBandBelowNail = 1.45, kRingSize = 0.55;
+// Each toe is an oval around its nail, this much wider and longer on each side and this far
+// further down.
+inline constexpr double kToeWiderThanNail = 9, kToeLongerThanNail = 24, kToeBelowNail = 14;
+// Rings sit across the toe just below its nail, bands further down; in nail heights, as the
+// thickness of each.
+inline constexpr double kRingBelowNail = 0.75, kBandBelowNail = 1.2;
+inline constexpr double kRingThickness = 0.2, kBandThickness = 0.28;
 
 inline constexpr rt::Point kCategoryTrayIn{673.45, 140.15};
 inline constexpr double kTrayOutX = 1000;

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "design/clip_scripts.h"
@@ -14,8 +16,13 @@ namespace {
 using art::Look;
 
 constexpr Look kLooks[] = {Look::Polish, Look::Sticker, Look::NailDecor, Look::Ring, Look::Band};
-constexpr rt::Point kRingAt{77, -70};
-constexpr rt::Point kBandAt{0, 140};
+// The ring is worn on the ring finger and the band on the middle finger, between the nail and
+// the palm; there the finger is the drop area, kept 16 px clear of every nail.
+struct Worn {
+    rt::Rect target, drawn;
+};
+const Worn kRingWorn{rt::Rect::of(52, -138, 50, 74), rt::Rect::of(49, -106, 56, 12)};
+const Worn kBandWorn{rt::Rect::of(-25, -158, 54, 72), rt::Rect::of(-28, -131, 60, 14)};
 
 std::string layerSymbol(const std::string& layer) { return "HandLayer_" + layer; }
 std::string kindSymbol(const char* kindClip) {
@@ -64,20 +71,36 @@ rt::Symbol familySymbol(const std::string& name, const ItemFamily& family) {
     return s;
 }
 
-// The hand's single ring or band: frame 1 none, frame k + 1 kind k, with room around it to
-// drop on.
-rt::Symbol figureClipSymbol(const std::string& name, Look look, rt::Point at, double scale, double targetW,
-                            double targetH) {
+// The hand's single ring or band: frame 1 none, frame k + 1 kind k worn on its finger, whose
+// length between nail and palm is the clip's area to drop on.
+rt::Symbol figureClipSymbol(const std::string& name, Look look, const Worn& worn) {
     rt::Symbol s;
     s.name = name;
     s.frames = kKinds + 1;
     for (int kind = 1; kind <= kKinds; ++kind) {
-        std::vector<rt::Shape> shapes = {
-            rt::rect(at.x - targetW / 2, at.y - targetH / 2, targetW, targetH, rt::rgb(0xffffff, 0))};
-        for (rt::Shape& shape : art::itemIcon(look, kind, at.x, at.y, scale)) shapes.push_back(shape);
+        std::vector<rt::Shape> shapes = {rt::rect(worn.target.left, worn.target.top, worn.target.width(),
+                                                  worn.target.height(), rt::rgb(0xffffff, 0))};
+        for (rt::Shape& shape : art::onNail(look, kind, worn.drawn)) shapes.push_back(shape);
         s.art.push_back({kind + 1, kind + 1, shapes});
     }
     return s;
+}
+
+// A rounded limb from `base` to `tip`, `r` wide on each side, as a polygon: the thumb leans
+// out of the palm, which an upright rounded box cannot draw.
+rt::Shape limb(rt::Point base, rt::Point tip, double r, rt::Color fill) {
+    double angle = std::atan2(tip.y - base.y, tip.x - base.x);
+    std::vector<rt::Point> points;
+    constexpr int kArcPoints = 12;
+    for (int i = 0; i <= kArcPoints; ++i) {
+        double a = angle - std::numbers::pi / 2 + i * std::numbers::pi / kArcPoints;
+        points.push_back({tip.x + r * std::cos(a), tip.y + r * std::sin(a)});
+    }
+    for (int i = 0; i <= kArcPoints; ++i) {
+        double a = angle + std::numbers::pi / 2 + i * std::numbers::pi / kArcPoints;
+        points.push_back({base.x + r * std::cos(a), base.y + r * std::sin(a)});
+    }
+    return rt::polygon(points, fill);
 }
 
 std::vector<rt::Shape> handArt() {
@@ -87,7 +110,7 @@ std::vector<rt::Shape> handArt() {
     };
     return {
         rt::withOutline(rt::roundRect(-85, 95, 170, 130, 24, skin), edge, 2),
-        rt::withOutline(rt::polygon({{-95, 75}, {-198, -14}, {-196, -52}, {-150, -56}, {-70, 5}}, skin), edge, 2),
+        rt::withOutline(limb({-70, 45}, {-166, -30}, 28, skin), edge, 2),
         finger(-75, -200, 52, 230),
         finger(2, -226, 54, 250),
         finger(77, -206, 50, 230),
@@ -103,9 +126,10 @@ rt::Symbol figure(const std::string& name, bool replays) {
     s.art.push_back({1, 1, handArt()});
     for (int nail = 1; nail <= kNails; ++nail)
         s.children.push_back(place("nail" + std::to_string(nail), "HandNail" + std::to_string(nail)));
+    // Polish at the bottom, the nail decor's patterns on it, the stickers over both.
     s.children.push_back(place("polish_mc", "HandPolish"));
-    s.children.push_back(place("decs_mc", "HandStickers"));
     for (const char* decor : kNailDecor.kindClips) s.children.push_back(place(decor, kindSymbol(decor)));
+    s.children.push_back(place("decs_mc", "HandStickers"));
     s.children.push_back(place("rings_mc", "HandRing"));
     s.children.push_back(place("bands_mc", "HandBand"));
     if (replays) s.script = kDesignReplayScript;
@@ -126,8 +150,8 @@ void defineFigureSymbols(rt::SymbolLibrary& symbols) {
         if (kHandFamilies[f].shows == Shows::OnNails) defineKinds(symbols, kHandFamilies[f], kLooks[f]);
     symbols.add(familySymbol("HandPolish", kPolish));
     symbols.add(familySymbol("HandStickers", kStickers));
-    symbols.add(figureClipSymbol("HandRing", Look::Ring, kRingAt, 1.3, 64, 56));
-    symbols.add(figureClipSymbol("HandBand", Look::Band, kBandAt, 3, 150, 60));
+    symbols.add(figureClipSymbol("HandRing", Look::Ring, kRingWorn));
+    symbols.add(figureClipSymbol("HandBand", Look::Band, kBandWorn));
     symbols.add(figure("DesignHand", false));
     symbols.add(figure(shell::kResultHandSymbol, true));
 }
