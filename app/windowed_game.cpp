@@ -1,8 +1,11 @@
 #include "app/windowed_game.h"
 
+#include <optional>
+
 #include "app/level_screens.h"
 #include "runtime/links/desktop_links.h"
 #include "runtime/runtime.h"
+#include "runtime/sdl/accelerated_renderer_probe.h"
 #include "runtime/sdl/window_player.h"
 #include "runtime/sim/simulated_ads.h"
 #include "runtime/sound/sdl_sound.h"
@@ -16,6 +19,9 @@ constexpr std::size_t kRecentTraceLines = 1000;
 }
 
 int playWindowed(const shell::Settings& settings, bool verbose) {
+    // First, while the process has no other thread, and then alongside the game's set-up.
+    std::optional<rt::AcceleratedRendererProbe> probe;
+    if (settings.renderer == rt::RendererChoice::Auto) probe.emplace();
     rt::Trace trace;
     trace.setEcho(verbose);
     // Nothing reads old lines in a window, and a game can run for hours.
@@ -32,6 +38,9 @@ int playWindowed(const shell::Settings& settings, bool verbose) {
     options.title = "Nail Salon";
     options.overlay = &ads;
     options.renderer.fontPath = settings.fontPath;
+    rt::DrawingPath path = rt::chooseDrawingPath(settings.renderer, probe ? probe->result() : rt::AcceleratedRenderer{});
+    trace.line(path.why);
+    options.softwareRenderer = path.onWindowSurface;
     rt::WindowPlayer player(runtime, options);
     return player.run() ? 0 : 1;
 }

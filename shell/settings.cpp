@@ -102,6 +102,28 @@ std::string adService(Settings& s, const std::string& value) {
     return "";
 }
 
+struct RendererName {
+    const char* name;
+    rt::RendererChoice choice;
+};
+constexpr RendererName kRendererNames[] = {
+    {"auto", rt::RendererChoice::Auto}, {"gpu", rt::RendererChoice::Gpu}, {"software", rt::RendererChoice::Software}};
+
+std::string renderer(Settings& s, const std::string& value) {
+    for (const RendererName& r : kRendererNames)
+        if (value == r.name) {
+            s.renderer = r.choice;
+            return "";
+        }
+    return "is not auto, gpu or software";
+}
+
+std::string rendererName(const Settings& s) {
+    for (const RendererName& r : kRendererNames)
+        if (s.renderer == r.choice) return r.name;
+    return "";
+}
+
 std::string yesNo(bool& field, const std::string& value) {
     std::string v = value;
     std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -138,6 +160,10 @@ const Setting kSettings[] = {
      [](const Settings& s) { return std::string(s.askConsent ? "yes" : "no"); }},
     {"font", "NAILSALON_FONT", "FILE", "the TrueType font the texts are drawn with", fontPath,
      [](const Settings& s) { return s.fontPath; }},
+    {"renderer", "NAILSALON_RENDERER", "auto|gpu|software",
+     "how the window draws: OpenGL or another accelerated renderer (gpu), the game's own drawing on the window's "
+     "surface (software), or the first when it runs on a GPU (auto)",
+     renderer, rendererName},
 };
 
 const Setting* settingOf(const std::string& flag) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/default_font.h"
+#include "runtime/sdl/drawing_path.h"
 #include "shell/data.h"
 
 namespace shell {
@@ -18,6 +19,7 @@ struct Settings {
     AdServiceChoice ads = AdServiceChoice::Simulated;
     bool askConsent = false;  // the simulated service asks for consent with its form
     std::string fontPath = rt::kDefaultFontPath;  // the TrueType font the texts are drawn with
+    rt::RendererChoice renderer = rt::RendererChoice::Auto;  // how the window draws its frames
 };
 
 struct SettingsRead {

@@ -49,13 +49,21 @@ bool WindowPlayer::open() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The window's surface is shown as it is, not through an accelerated renderer that SDL
+    // would otherwise make behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                options_.height, SDL_WINDOW_RESIZABLE);
     if (!window_) {
         runtime_.trace().line(std::string("cannot open the window: ") + SDL_GetError());
         return false;
     }
-    if (!options_.softwareRenderer) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!options_.softwareRenderer) {
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!sdlRenderer_)
+            runtime_.trace().line(std::string("no accelerated renderer (") + SDL_GetError() +
+                                  "): drawing on the window's surface");
+    }
     if (sdlRenderer_)
         renderer_ = std::make_unique<Renderer>(sdlRenderer_, runtime_.trace(), options_.renderer);
     else if (!drawOnWindowSurface())
@@ -111,6 +119,13 @@ int WindowPlayer::waitMs() const {
     return int(std::clamp(ms, 0.0, double(kMaxWaitMs)));
 }
 
+bool WindowPlayer::awaitEvent(SDL_Event& event) const {
+    // A game in the background wakes for nothing but its window: what is due meanwhile runs when
+    // an event brings the clock to now.
+    if (!active_ || minimised_) return SDL_WaitEvent(&event);
+    return SDL_WaitEventTimeout(&event, waitMs());
+}
+
 void WindowPlayer::loop() {
     Scheduler& scheduler = runtime_.scheduler();
     auto done = [this] { return closed_ || runtime_.app().quitRequested(); };
@@ -123,7 +138,7 @@ void WindowPlayer::loop() {
         updateCursor();
 
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, waitMs())) {
+        if (awaitEvent(event)) {
             // The clock stands where it was before the wait: brought to now, a timer or tween
             // that the input starts counts from the moment it came.
             scheduler.advanceTo(clockNow(), options_.maxCatchUpTicks);

@@ -18,7 +18,7 @@ struct WindowPlayerOptions {
     int width = 800, height = 480;     // the window at the start
     OverlaySource* overlay = nullptr;  // drawn above the stage, and takes presses first
     RendererOptions renderer;
-    bool softwareRenderer = false;  // no GPU: the frame is drawn into the window's surface from the CPU
+    bool softwareRenderer = false;  // the game's own drawing on the window's surface, no accelerated renderer
     int maxCatchUpTicks = 5;
 };
 
@@ -29,8 +29,9 @@ struct WindowPlayerOptions {
 // The loop, on the scheduler's fixed-step clock fed from a monotonic clock whose zero is the
 // start of run(): advance the scheduler to now (at most a few ticks after a stall, the rest
 // dropped), poll the web, draw if a tick or an input asked for it, then sleep until the next
-// timer or tick is due or an event arrives; the clock is brought to now again before the
-// events that woke it are handled. Ticks that come together are drawn once.
+// timer or tick is due or an event arrives (while the window is deactivated or minimised, until
+// an event arrives); the clock is brought to now again before the events that woke it are
+// handled. Ticks that come together are drawn once.
 class WindowPlayer {
 public:
     explicit WindowPlayer(Runtime& runtime, WindowPlayerOptions options = {});
@@ -59,6 +60,7 @@ private:
     Point fromWindow(double x, double y) const;
     Scheduler::Micros clockNow() const;
     int waitMs() const;
+    bool awaitEvent(SDL_Event& event) const;
 
     Runtime& runtime_;
     WindowPlayerOptions options_;

@@ -34,6 +34,7 @@ TEST(Settings, DefaultsWithNothingSet) {
     EXPECT_EQ(read.settings.ads, AdServiceChoice::Simulated);
     EXPECT_FALSE(read.settings.askConsent);
     EXPECT_EQ(read.settings.fontPath, rt::kDefaultFontPath);
+    EXPECT_EQ(read.settings.renderer, rt::RendererChoice::Auto);
 }
 
 TEST(Settings, EachFlagAndVariableSetsItsValue) {
@@ -73,6 +74,18 @@ TEST(Settings, EachFlagAndVariableSetsItsValue) {
         {{}, {{"NAILSALON_APP_ID", ""}}, [](const auto& s) { return s.data.appId; }, "com.nailsalon.studio"},
         {{"--font", "/opt/fonts/Salon.ttf"}, {}, [](const auto& s) { return s.fontPath; }, "/opt/fonts/Salon.ttf"},
         {{}, {{"NAILSALON_FONT", "Salon Sans.ttf"}}, [](const auto& s) { return s.fontPath; }, "Salon Sans.ttf"},
+        {{"--renderer", "software"},
+         {{"NAILSALON_RENDERER", "gpu"}},
+         [](const auto& s) { return std::to_string(int(s.renderer)); },
+         std::to_string(int(rt::RendererChoice::Software))},
+        {{},
+         {{"NAILSALON_RENDERER", "gpu"}},
+         [](const auto& s) { return std::to_string(int(s.renderer)); },
+         std::to_string(int(rt::RendererChoice::Gpu))},
+        {{"--renderer=auto"},
+         {{"NAILSALON_RENDERER", "software"}},
+         [](const auto& s) { return std::to_string(int(s.renderer)); },
+         std::to_string(int(rt::RendererChoice::Auto))},
     };
     for (const Case& c : cases) {
         shell::SettingsRead read = readSettings(c.args, environment(c.variables));
@@ -118,6 +131,8 @@ TEST(Settings, BadValuesNameTheirSetting) {
         {{"--interstitial-id"}, {}, "--interstitial-id needs a value"},
         {{"--font="}, {}, "--font is empty"},
         {{"--font", "a\tb.ttf"}, {}, "--font holds a control character"},
+        {{"--renderer", "opengl"}, {}, "--renderer is not auto, gpu or software"},
+        {{}, {{"NAILSALON_RENDERER", "GPU"}}, "NAILSALON_RENDERER is not auto, gpu or software"},
     };
     for (const Case& c : cases) EXPECT_EQ(readSettings(c.args, environment(c.variables)).error, c.error);
 }

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -139,9 +140,12 @@ TEST_F(PlayerTest, FocusAndMinimisingDeactivateOnceAndComingBackActivates) {
 TEST_F(PlayerTest, TicksComeFromTheRealClockAndClosingTheWindowQuits) {
     // Two ticks at 24 frames a second bring the root to frame 3, not before 2/24 s have passed.
     root().setFrameAction(3, [this] { runtime.app().quit(); });
+    // Asked for the window's surface, as the dummy driver has nothing else, the runs have nothing to report.
+    rt::WindowPlayerOptions onSurface;
+    onSurface.softwareRenderer = true;
     auto started = std::chrono::steady_clock::now();
     {
-        rt::WindowPlayer player(runtime);
+        rt::WindowPlayer player(runtime, onSurface);
         ASSERT_TRUE(player.run());
     }
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::microseconds(2 * 1000000 / 24));
@@ -153,9 +157,53 @@ TEST_F(PlayerTest, TicksComeFromTheRealClockAndClosingTheWindowQuits) {
         e.type = SDL_QUIT;
         SDL_PushEvent(&e);
     });
-    rt::WindowPlayer player(runtime);
+    rt::WindowPlayer player(runtime, onSurface);
     EXPECT_TRUE(player.run());
-    EXPECT_TRUE(trace.lines().empty());
+    EXPECT_EQ(trace.lines(), std::vector<std::string>{});
+}
+
+TEST_F(PlayerTest, WithNoAcceleratedRendererTheWindowIsDrawnOnItsSurfaceAndSaysSo) {
+    ASSERT_TRUE(play({}));
+    ASSERT_EQ(trace.lines().size(), 1u);
+    EXPECT_EQ(trace.lines()[0].rfind("no accelerated renderer (", 0), 0u) << trace.lines()[0];
+    EXPECT_NE(trace.lines()[0].find("): drawing on the window's surface"), std::string::npos) << trace.lines()[0];
+}
+
+// A timer falls due soon after the window loses focus, and a key comes well after it. In the
+// background the player does not wake for the timer: it runs only once the key's event has
+// woken the loop, before the key is handled.
+TEST_F(PlayerTest, InTheBackgroundThePlayerWaitsOnEventsAlone) {
+    static std::atomic<bool> keySent;
+    keySent = false;
+    bool timerAfterKey = false;
+    std::vector<std::string> order;
+    runtime.stage().on(rt::EventType::KeyDown, "quit", [&](rt::Event&) {
+        order.push_back("key");
+        runtime.app().quit();
+    });
+    runtime.after(0, "leave", [&] {
+        SDL_Event lost = window(SDL_WINDOWEVENT_FOCUS_LOST);
+        SDL_PushEvent(&lost);
+        runtime.after(10, "due", [&] {
+            timerAfterKey = keySent;
+            order.push_back("timer");
+        });
+        SDL_AddTimer(
+            300,
+            [](Uint32, void*) -> Uint32 {
+                keySent = true;
+                SDL_Event press = key(SDLK_a);
+                SDL_PushEvent(&press);
+                return 0;
+            },
+            nullptr);
+    });
+    rt::WindowPlayerOptions onSurface;
+    onSurface.softwareRenderer = true;
+    rt::WindowPlayer player(runtime, onSurface);
+    ASSERT_TRUE(player.run());
+    EXPECT_EQ(order, (std::vector<std::string>{"timer", "key"}));
+    EXPECT_TRUE(timerAfterKey) << "the timer ran while nothing but time had passed";
 }
 
 // Each look comes with a key pushed by a timer: the loop takes the pointer flag to SDL after
