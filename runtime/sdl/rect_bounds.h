@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace rt {
 
@@ -18,6 +19,14 @@ inline SDL_Rect boundsOf(const SDL_Rect* rects, int count) {
         right = std::max(right, r.x + r.w), bottom = std::max(bottom, r.y + r.h);
     }
     return left < right ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{0, 0, 0, 0};
+}
+
+// The one of `rects` with the most pixels; {0, 0, 0, 0} when there is none.
+inline SDL_Rect largestOf(const std::vector<SDL_Rect>& rects) {
+    SDL_Rect largest{0, 0, 0, 0};
+    for (const SDL_Rect& r : rects)
+        if (long(r.w) * r.h > long(largest.w) * largest.h) largest = r;
+    return largest;
 }
 
 // Whether two rectangles share a pixel; inline, as it runs for rectangles by the thousand.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/sdl/outlines.h"
+#include "runtime/sdl/rect_bounds.h"
 #include "runtime/sdl/span_difference.h"
 #include "runtime/sdl/whole_pixel.h"
 
@@ -76,7 +77,7 @@ bool Renderer::render(const Stage& stage, const Letterbox& view, const OverlaySo
     if (!lookChanged(frame, overlay)) return false;
 
     if (surface_ && !options_.asAccelerated && Canvas::takes(surface_))
-        compose(frame.width, frame.height, view);
+        paintOnSurface(frame.width, frame.height, view);
     else
         drawWithSdl(frame.width, frame.height, view);
     pictures_.sweep();
@@ -287,49 +288,54 @@ void Renderer::drawWithSdl(int width, int height, const Letterbox& view) {
     SDL_RenderSetClipRect(target_, nullptr);
 }
 
-void Renderer::compose(int width, int height, const Letterbox& view) {
+void Renderer::paintOnSurface(int width, int height, const Letterbox& view) {
+    if (SDL_MUSTLOCK(surface_)) return drawWithSdl(width, height, view);
     // Whatever SDL still has to draw lands before the pixels are written.
     SDL_RenderFlush(target_);
-    if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return drawWithSdl(width, height, view);
     Canvas canvas(surface_);
-    composeBars(canvas, width, height);
-    const bool stageShows = stagePixels_.w > 0 && stagePixels_.h > 0;
-    if (stageShows) {
-        SDL_Color background;
-        layOutFrame(view, background);
-        findGrounds(background);
-        layers_.clear();
-        for (const Paint& paint : paints_) {
-            using Kind = Compositor::Layer::Kind;
-            if (paint.kind != Paint::Kind::Fill)
-                layers_.push_back({.kind = paint.ground ? Kind::OpaqueDrawn : Kind::Drawn, .bounds = paint.box});
-            else if (paint.spans)
-                layers_.push_back({.colour = paint.colour,
-                                   .rects = paint.spans->rows.data(),
-                                   .count = int(paint.spans->rows.size()),
-                                   .bounds = paint.spans->bounds});
-            else
-                layers_.push_back({.colour = paint.colour, .rects = &paint.box, .count = 1, .bounds = paint.box});
-        }
-        compositor_.compose(canvas, stagePixels_, background, layers_);
-    }
-    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-    if (!stageShows) return;
-    // SDL draws the texts and pictures that show, in painting order, each with the parts of
-    // later fills over its box after it; texts laid on their ground are copied in directly.
+    paintBars(canvas, width, height);
+    if (stagePixels_.w <= 0 || stagePixels_.h <= 0) return;
+    SDL_Color background;
+    layOutFrame(view, background);
+    findGrounds(background);
+    const SDL_Rect& s = stagePixels_;
+    canvas.fill(s.y, s.y + s.h, s.x, s.x + s.w, canvas.ink(background));
     SDL_RenderSetClipRect(target_, &stagePixels_);
     for (std::size_t i = 0; i < paints_.size(); ++i) {
-        const Compositor::Left& left = compositor_.left(i);
-        if (paints_[i].kind == Paint::Kind::Fill)
-            fillRects(compositor_.rects() + left.firstRect, int(left.rectCount), paints_[i].colour);
-        else if (left.drawn && !(paints_[i].ground && copyLaidText(paints_[i])))
-            draw(paints_[i]);
+        const Paint& paint = paints_[i];
+        if (paint.kind == Paint::Kind::Fill) {
+            paintFill(canvas, paint, i + 1 < paints_.size() ? hiddenBy(paints_[i + 1]) : SDL_Rect{});
+        } else if (!(paint.ground && copyLaidText(canvas, paint))) {
+            draw(paint);
+            // SDL draws it before the next pixels are written.
+            SDL_RenderFlush(target_);
+        }
     }
     SDL_RenderSetClipRect(target_, nullptr);
-    SDL_RenderFlush(target_);
 }
 
-void Renderer::composeBars(Canvas& canvas, int width, int height) {
+SDL_Rect Renderer::hiddenBy(const Paint& next) {
+    if (next.kind != Paint::Kind::Fill || next.colour.a != 255) return {};
+    return next.spans ? next.spans->largest : next.box;
+}
+
+void Renderer::paintFill(Canvas& canvas, const Paint& paint, const SDL_Rect& hidden) {
+    const Canvas::Ink ink = canvas.ink(paint.colour);
+    auto fill = [&](int top, int bottom, int left, int right) { canvas.fill(top, bottom, left, right, ink); };
+    auto paintRect = [&](const SDL_Rect& r) {
+        const SDL_Rect h = cutTo(hidden, r);
+        if (h.w <= 0 || h.h <= 0) return fill(r.y, r.y + r.h, r.x, r.x + r.w);
+        // The opaque fill right after this one paints over `hidden`: only the rest is painted.
+        fill(r.y, h.y, r.x, r.x + r.w);
+        fill(h.y, h.y + h.h, r.x, h.x);
+        fill(h.y, h.y + h.h, h.x + h.w, r.x + r.w);
+        fill(h.y + h.h, r.y + r.h, r.x, r.x + r.w);
+    };
+    if (!paint.spans) return paintRect(paint.box);
+    for (const SDL_Rect& r : paint.spans->rows) paintRect(r);
+}
+
+void Renderer::paintBars(Canvas& canvas, int width, int height) {
     const SDL_Rect& s = stagePixels_;
     const Canvas::Ink bars = canvas.ink({options_.bars.r, options_.bars.g, options_.bars.b, 255});
     if (s.w <= 0 || s.h <= 0) return canvas.fill(0, height, 0, width, bars);
@@ -376,15 +382,11 @@ void Renderer::drawText(const Paint& paint) {
     }
 }
 
-bool Renderer::copyLaidText(const Paint& paint) {
-    if (SDL_MUSTLOCK(surface_)) return false;
+bool Renderer::copyLaidText(Canvas& canvas, const Paint& paint) {
     const TextCache::Text* text = texts_.find(paint.words, paint.textSize, paint.colour, paint.ground);
     // SDL would stretch a texture whose size is not the box's.
     if (text && (text->laid.empty() || text->ink.w != paint.box.w || text->ink.h != paint.box.h)) return false;
-    // What SDL was given to draw before lands first. A text has a ground only where its box
-    // lies wholly on the stage, so nothing of it is cut.
-    SDL_RenderFlush(target_);
-    Canvas canvas(surface_);
+    // A text has a ground only where its box lies wholly on the stage, so nothing of it is cut.
     const SDL_Rect& box = paint.box;
     if (text)
         canvas.copy(box.y, box.x, box.w, box.h, text->laid.data(), box.w);

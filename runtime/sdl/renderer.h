@@ -12,7 +12,6 @@
 #include "runtime/art.h"
 #include "runtime/default_font.h"
 #include "runtime/sdl/canvas.h"
-#include "runtime/sdl/compositor.h"
 #include "runtime/sdl/letterbox.h"
 #include "runtime/sdl/paint_list.h"
 #include "runtime/sdl/paint_log.h"
@@ -45,12 +44,13 @@ struct RendererOptions {
 // shapes that stay put are kept between frames (see SpanCache). Nothing before the last opaque
 // rectangle that covers the whole stage is drawn.
 // On an SDL renderer everything is drawn with SDL's calls. On a surface in a window's format the
-// renderer writes the fills into the pixels itself (see Compositor), and lays each text and
+// renderer paints the frame in order itself, writing the fills into the pixels (see Canvas); a
+// fill right under an opaque one leaves out the largest rectangle of it. It lays each text and
 // see-through fill that sits on one solid colour on that colour ahead of time, so that the text
 // is copied into the pixels rather than blended and the fill written opaque (see PaintLog); SDL,
-// with a software renderer of the renderer's own, draws only the other texts, the pictures and
-// the parts of fills over them. Neither way changes a pixel of the frame. The renderer keeps its
-// textures between frames, so it serves one target for as long as that lives.
+// with a software renderer of the renderer's own, draws only the other texts and the pictures.
+// Neither way changes a pixel of the frame. The renderer keeps its textures between frames, so
+// it serves one target for as long as that lives.
 class Renderer {
 public:
     Renderer(SDL_Renderer* target, Trace& trace, RendererOptions options = {});
@@ -109,13 +109,16 @@ private:
     void findGrounds(SDL_Color background);
     // The frame through SDL's calls alone, or composed on the surface.
     void drawWithSdl(int width, int height, const Letterbox& view);
-    void compose(int width, int height, const Letterbox& view);
-    void composeBars(Canvas& canvas, int width, int height);
+    void paintOnSurface(int width, int height, const Letterbox& view);
+    void paintBars(Canvas& canvas, int width, int height);
+    // What of a fill right before `next` that fill paints over: none unless it is opaque.
+    static SDL_Rect hiddenBy(const Paint& next);
+    void paintFill(Canvas& canvas, const Paint& paint, const SDL_Rect& hidden);
     void draw(const Paint& paint);
     void drawText(const Paint& paint);
     // A text laid on its ground, written into the surface's pixels; false when it must be drawn
     // by SDL instead.
-    bool copyLaidText(const Paint& paint);
+    bool copyLaidText(Canvas& canvas, const Paint& paint);
     void drawPicture(const Paint& paint);
     void fillBars(int width, int height);
 
@@ -132,7 +135,6 @@ private:
     SDL_Rect stagePixels_{};  // where this frame's stage lies on the output
     PaintLog paintLog_;       // what lies where, for the texts and see-through fills
     SpanCache spanCache_;
-    Compositor compositor_;
     // What this frame paints and, once it is drawn, what the last frame drawn painted.
     bool drawn_ = false;
     FrameLook lastFrame_;
@@ -143,7 +145,6 @@ private:
     std::vector<Point> outline_, outer_, inner_;
     std::vector<SDL_Rect> wholeFill_;
     ScanlineFill fill_;
-    std::vector<Compositor::Layer> layers_;
 };
 
 }  // namespace rt

@@ -24,7 +24,8 @@ public:
     enum class Paint : uint8_t { Fill, Stroke, FillInsideStroke };
     struct Spans {
         std::vector<SDL_Rect> rows;
-        SDL_Rect bounds{};  // of the rows
+        SDL_Rect bounds{};   // of the rows
+        SDL_Rect largest{};  // the largest of the rows
     };
 
     // The spans of a shape's fill or outline under a transform, inside `clip`: the kept ones,
@@ -44,6 +45,7 @@ public:
             entry.spans.rows.clear();
             make(entry.spans.rows);
             entry.spans.bounds = boundsOf(entry.spans.rows.data(), int(entry.spans.rows.size()));
+            entry.spans.largest = largestOf(entry.spans.rows);
             entry.made = true;
         }
         if (entry.frame != frame_) ++used_;

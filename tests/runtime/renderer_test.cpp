@@ -290,9 +290,9 @@ public:
     }
 };
 
-// The renderer leaves out what later opaque paint hides, draws text in the boxes that hold ink
-// and lays text and see-through paint on the solid colour under them ahead of time; none of that
-// changes a pixel.
+// The renderer leaves out of a fill what the opaque fill right after it hides, draws text in the
+// boxes that hold ink and lays text and see-through paint on the solid colour under them ahead of
+// time; none of that changes a pixel.
 TEST_P(PaintsAsInOrder, EveryPixelAsThePlainPainterHasIt) { expectAsThePlainPainter(); }
 
 // Drawing as on an accelerated target leaves out the software renderer's own passes: the
@@ -340,6 +340,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {rt::rect(0, 0, 800, 480, kBlush), rt::label(100, 100, 600, 100, "under two coats", 50, kPink),
                    rt::rect(150, 80, 400, 300, kLilac), rt::rect(200, 120, 300, 150, rt::rgb(0xffffff, 120)),
                    rt::rect(250, 140, 100, 60, rt::rgb(0x000000, 90))}},
+        PaintCase{"ShadowAcrossTwoColoursUnderAPanel",
+                  {rt::rect(0, 0, 800, 480, kBlush), rt::rect(0, 0, 300, 480, kLilac),
+                   rt::rect(104, 106, 400, 200, rt::rgb(0x000000, 70)),
+                   rt::withOutline(rt::rect(100, 100, 400, 200, kWhite), kPink, 4),
+                   rt::label(100, 100, 400, 60, "More games", 28, kPink)}},
         PaintCase{"ShapesOverShapes",
                   {rt::rect(0, 0, 800, 480, kBlush), rt::rect(13, 7, 333, 101, kLilac),
                    rt::withOutline(rt::rect(101, 51, 417, 203, kPink), kBlack, 2), rt::rect(0, 300, 800, 9, kWhite),
