@@ -1,6 +1,6 @@
 // Decoding or refusing a downloaded picture, on the game's one loop: the worst hostile pictures
-// the tests make, next to plain ones. The goal: any picture of up to 1 MiB is decoded or
-// refused within a few tens of milliseconds.
+// the tests make, next to plain ones. The goal: any picture the web service takes (up to 4 MiB)
+// is decoded or refused within 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -32,18 +32,31 @@ BENCHMARK_CAPTURE(decode, plain_png_380x250, [] { return png(380, 250, true); },
 BENCHMARK_CAPTURE(decode, plain_jpeg_380x250, [] { return make(Format::Jpeg, 380, 250, true); }, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode, noisy_png_of_1_MiB, [] { return png(512, 512, true); }, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decode, noisy_jpeg_at_the_pixel_limit, [] { return make(Format::Jpeg, 1024, 512, true); }, false)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode, flat_png_at_the_pixel_limit, [] { return flatPng(1024, 512); }, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode, progressive_jpeg_at_the_pixel_and_scan_limits, [] { return progressiveJpeg(1024, 512, 32); },
                   false)
     ->Unit(benchmark::kMillisecond);
 // Hostile: refused.
-BENCHMARK_CAPTURE(decode, jpeg_of_1_MiB_of_empty_scans, [] { return progressiveJpeg(1024, 512, 100'000); }, true)
+BENCHMARK_CAPTURE(decode, jpeg_of_1_MiB_of_empty_scans, [] { return progressiveJpeg(1024, 512, 75'000); }, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode, jpeg_with_rst0_before_a_65000_square_frame,
                   [] { return jpegWithRstBeforeAHugeFrame(65000, 65000); }, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode, png_of_56_KiB_unpacking_to_4096_square, [] { return flatPng(4096, 4096); }, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decode, png_of_57_bytes_declaring_a_text_of_2_GiB, [] { return pngDeclaringAHugeChunk("tEXt"); }, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decode, png_with_4_MiB_of_texts_packed_from_8_MB_each,
+                  [] { return pngWithPackedTexts(380, 250, "zTXt", 490); }, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decode, arithmetic_jpeg_in_32_approximation_scans, [] { return approximatedJpeg(1024, 512, true); },
+                  true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decode, huffman_jpeg_in_32_approximation_scans, [] { return approximatedJpeg(1024, 512, false); },
+                  true)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,7 +31,7 @@ DecodedPicture PictureDecoder::decode(std::string_view bytes) {
     if (isPng(bytes))
         decoded = decodePng(bytes, admit);
     else if (isJpeg(bytes))
-        decoded = decodeJpeg(bytes, limits_.maxScans, admit);
+        decoded = decodeJpeg(bytes, limits_, admit);
     else
         return {nullptr, "not a PNG or JPEG picture"};
     if (decoded.picture) kept_.push_back(decoded.picture);

@@ -26,18 +26,34 @@ struct Errors {
 // Warnings are data the library mends (a short file, a bogus scan order): not printed.
 void ignore(j_common_ptr, int) {}
 
-// Called by libjpeg as it reads, at every scan and row: counts the scans read so far.
+// Called by libjpeg as it reads, at every scan and row: when a scan begins, counts it and the
+// coefficients it carries, which it reads once more even where an earlier scan already did.
 struct ScanLimit {
     jpeg_progress_mgr library;
     int maxScans;
+    long maxCoefficients;
+    int scansSeen = 0;
+    long coefficientsRead = 0;
 };
 
-void countScans(j_common_ptr info) {
-    auto* limit = reinterpret_cast<ScanLimit*>(info->progress);
-    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= limit->maxScans) return;
+[[noreturn]] void refuse(j_decompress_ptr info, const char* why, long limit) {
     auto* errors = reinterpret_cast<Errors*>(info->err);
-    std::snprintf(errors->message, sizeof errors->message, "JPEG of more than %d scans", limit->maxScans);
+    std::snprintf(errors->message, sizeof errors->message, why, limit);
     std::longjmp(errors->jump, 1);
+}
+
+void countScans(j_common_ptr common) {
+    auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    auto* limit = reinterpret_cast<ScanLimit*>(info->progress);
+    if (info->input_scan_number == limit->scansSeen) return;
+    limit->scansSeen = info->input_scan_number;
+    if (limit->scansSeen > limit->maxScans) refuse(info, "JPEG of more than %ld scans", limit->maxScans);
+    long blocks = 0;
+    for (int i = 0; i < info->comps_in_scan; ++i)
+        blocks += long{info->cur_comp_info[i]->width_in_blocks} * long{info->cur_comp_info[i]->height_in_blocks};
+    limit->coefficientsRead += blocks * (info->Se - info->Ss + 1);
+    if (limit->coefficientsRead > limit->maxCoefficients)
+        refuse(info, "JPEG whose scans carry more than %ld coefficients", limit->maxCoefficients);
 }
 
 struct Decompress {
@@ -82,11 +98,14 @@ bool readPixels(Decompress& d, uint8_t* rgba) {
 
 bool isJpeg(std::string_view bytes) { return bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xD8'; }
 
-DecodedPicture decodeJpeg(std::string_view bytes, int maxScans, const AdmitSize& admit) {
+DecodedPicture decodeJpeg(std::string_view bytes, const PictureLimits& limits, const AdmitSize& admit) {
     Decompress d;
     d.scans.library.progress_monitor = countScans;
-    d.scans.maxScans = maxScans;
+    d.scans.maxScans = limits.maxScans;
+    d.scans.maxCoefficients = limits.maxCoefficients;
     if (!readHeader(d, bytes)) return {nullptr, std::string("picture size cannot be read: ") + d.errors.message};
+    // Its decoding costs twice or more what Huffman coding does, and no picture server sends one.
+    if (d.info.arith_code) return {nullptr, "JPEG is arithmetic-coded: only Huffman-coded ones are read"};
     if (std::string refused = admit(d.info.image_width, d.info.image_height); !refused.empty()) return {nullptr, refused};
     auto picture = std::make_shared<Picture>();
     picture->width = int(d.info.image_width);

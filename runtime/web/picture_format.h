@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "runtime/picture.h"
+#include "runtime/web/picture_limits.h"
 
 namespace rt {
 
@@ -22,6 +23,6 @@ using AdmitSize = std::function<std::string(long width, long height)>;
 bool isPng(std::string_view bytes);
 DecodedPicture decodePng(std::string_view bytes, const AdmitSize& admit);
 bool isJpeg(std::string_view bytes);
-DecodedPicture decodeJpeg(std::string_view bytes, int maxScans, const AdmitSize& admit);
+DecodedPicture decodeJpeg(std::string_view bytes, const PictureLimits& limits, const AdmitSize& admit);
 
 }  // namespace rt

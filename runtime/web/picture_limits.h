@@ -14,6 +14,11 @@ struct PictureLimits {
     // A JPEG in more scans than this is refused: each scan passes over the whole picture, and a
     // small file can hold thousands. A plain progressive JPEG has about ten.
     int maxScans = 32;
+    // A JPEG whose scans carry more coefficients than this, all told, is refused: a scan that
+    // refines a band reads all of it once more, at much the same cost. Three times every
+    // coefficient of a colour picture at the pixel limit; a plain progressive JPEG carries each
+    // of its own two to three times.
+    long maxCoefficients = 3L * 3 * 512 * 1024;
 };
 
 }  // namespace rt

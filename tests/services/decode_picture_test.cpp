@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <png.h>
+
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "test_pictures.h"
 
@@ -56,6 +60,8 @@ TEST_P(DecodePicture, DecodesOrRefuses) {
 }
 
 const rt::PictureLimits sixteenASide = limits([](auto& l) { l.maxSide = 16; });
+// Three times every coefficient of a colour picture of 64 x 48.
+const rt::PictureLimits fewCoefficients = limits([](auto& l) { l.maxCoefficients = 3 * 3 * 64 * 48; });
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecodePicture,
@@ -79,6 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"jpeg_of_thousands_of_empty_scans", [] { return test_pictures::progressiveJpeg(64, 48, 5000); }, {}, 0, 0,
                    "JPEG of more than 32 scans"},
         DecodeCase{"jpeg_at_the_scan_limit", [] { return test_pictures::progressiveJpeg(64, 48, 32); }, {}, 64, 48, ""},
+        // Each scan refines every coefficient of one component by a bit: ten times each in all.
+        DecodeCase{"jpeg_of_scans_that_refine_past_the_coefficient_limit",
+                   [] { return test_pictures::approximatedJpeg(64, 48, false); }, fewCoefficients, 0, 0,
+                   "JPEG whose scans carry more than 27648 coefficients"},
+        DecodeCase{"plain_progressive_jpeg_within_the_same_limit", [] { return test_pictures::progressiveJpeg(64, 48); },
+                   fewCoefficients, 64, 48, ""},
+        DecodeCase{"arithmetic_coded_jpeg", [] { return test_pictures::approximatedJpeg(64, 48, true); }, {}, 0, 0,
+                   "JPEG is arithmetic-coded"},
+        // Texts are passed over unread, however many there are and however far they unpack.
+        DecodeCase{"png_with_many_packed_ztxt_texts", [] { return test_pictures::pngWithPackedTexts(5, 3, "zTXt", 20); },
+                   {}, 5, 3, ""},
+        DecodeCase{"png_with_many_packed_itxt_texts", [] { return test_pictures::pngWithPackedTexts(5, 3, "iTXt", 20); },
+                   {}, 5, 3, ""},
         DecodeCase{"png_whose_header_does_not_check", [] { return withPngWidth(png(2, 2), 100000); }, {}, 0, 0,
                    "picture size cannot be read"},
         DecodeCase{"jpeg_cut_before_its_frame", [] { return make(Format::Jpeg, 9, 5).substr(0, 20); }, {}, 0, 0,
@@ -89,10 +108,54 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"truncated_png", [] { return png(40, 40, true).substr(0, 300); }, {}, 0, 0, "does not decode"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A chunk the game never reads that declares 2 GiB in a picture of a few bytes: passed over
+// without its room being taken, so the picture ends first.
+std::vector<DecodeCase> hugeChunks() {
+    static const std::string types[] = {"tEXt", "zTXt", "iTXt", "iCCP", "sPLT"};
+    std::vector<DecodeCase> cases;
+    for (const std::string& type : types)
+        cases.push_back({type.c_str(), [&type] { return test_pictures::pngDeclaringAHugeChunk(type); }, {}, 0, 0,
+                         "picture size cannot be read: the picture ends too soon"});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(PngDeclaringAHugeChunk, DecodePicture, testing::ValuesIn(hugeChunks()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecodePicture, EveryKindOfPngComesOutAsRgba) {
+    using test_pictures::pixelAt;
+    using test_pictures::Rgba;
+    struct Case {
+        test_pictures::PngType type;
+        std::function<Rgba(Rgba)> expected;
+    } cases[] = {
+        {{PNG_COLOR_TYPE_GRAY, 8, false}, [](Rgba p) { return Rgba{p.r, p.r, p.r, 255}; }},
+        {{PNG_COLOR_TYPE_GRAY_ALPHA, 8, false}, [](Rgba p) { return Rgba{p.r, p.r, p.r, p.a}; }},
+        {{PNG_COLOR_TYPE_PALETTE, 8, false}, [](Rgba p) { return p; }},
+        {{PNG_COLOR_TYPE_RGB, 16, false}, [](Rgba p) { return Rgba{p.r, p.g, p.b, 255}; }},
+        {{PNG_COLOR_TYPE_RGB_ALPHA, 8, true}, [](Rgba p) { return p; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("colour type " + std::to_string(c.type.colourType) + ", " + std::to_string(c.type.bitDepth) +
+                     " bits" + (c.type.interlaced ? ", interlaced" : ""));
+        rt::PictureDecoder decoder;
+        rt::DecodedPicture decoded = decoder.decode(test_pictures::pngOfType(c.type, 5, 3));
+        ASSERT_NE(decoded.picture, nullptr) << decoded.error;
+        ASSERT_EQ(decoded.picture->rgba.size(), 5u * 3 * 4);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x) {
+                const uint8_t* p = decoded.picture->rgba.data() + 4 * (y * 5 + x);
+                EXPECT_EQ((Rgba{p[0], p[1], p[2], p[3]}), c.expected(pixelAt(x, y))) << x << "," << y;
+            }
+    }
+}
+
 TEST(DecodePicture, HostilePicturesStaySmallOnTheWire) {
     EXPECT_LT(test_pictures::jpegWithRstBeforeAHugeFrame(65000, 65000).size(), 8u << 10);
     EXPECT_LT(test_pictures::flatPng(4096, 4096).size(), 100u << 10);
     EXPECT_LT(test_pictures::progressiveJpeg(64, 48, 5000).size(), 100u << 10);
+    EXPECT_EQ(test_pictures::pngDeclaringAHugeChunk("tEXt").size(), 57u);
+    EXPECT_LT(test_pictures::pngWithPackedTexts(5, 3, "zTXt", 20).size(), 200u << 10);
 }
 
 TEST(DecodePicture, KeepsEveryPixelInRgbaOrder) {
