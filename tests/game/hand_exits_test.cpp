@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,37 @@ TEST_F(HandExitsTest, RefreshClearsTheHandItsRecordAndItsMarker) {
     pick(kPolish, 1);
     dropOn(nail(3));
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(shows(layer(kPolish, 1, n)), n == 3) << n;
+}
+
+// A ring or band put down unapplied takes its GhostPreview with it: the hand wears again what it
+// wore before, at full alpha, or nothing.
+TEST_F(HandExitsTest, AGhostPreviewEndsWithItsItemPutDown) {
+    struct Way {
+        const char* name;
+        std::function<void()> putDown;
+    };
+    const Way ways[] = {
+        {"Close", [this] { tap("paneld1.closebtn"); }},
+        {"the pointer coming onto Refresh", [this] { game.move(centre("paneld1.refreshbtn")); }},
+    };
+    for (const Way& way : ways) {
+        for (const ItemFamily* family : {&kRings, &kBands}) {
+            for (int worn : {0, 4}) {
+                SCOPED_TRACE(std::string(way.name) + ", " + family->name + " " + std::to_string(worn) + " worn");
+                enterStudio();
+                std::string figureClip = inHand(family->kindClip(1));
+                if (worn) apply(*family, worn, figureClip);
+                pick(*family, 2);
+                pick(*family, 6);
+                ASSERT_EQ(frameOf(figureClip), 7);
+                ASSERT_EQ(clip(figureClip).alpha, 0.5);
+                way.putDown();
+                EXPECT_EQ(held(), 1);
+                EXPECT_EQ(frameOf(figureClip), worn ? worn + 1 : 1);
+                EXPECT_EQ(clip(figureClip).alpha, 1);
+            }
+        }
+    }
 }
 
 TEST_F(HandExitsTest, ThePointerComingOntoRefreshPutsTheItemDown) {
