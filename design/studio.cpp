@@ -36,10 +36,7 @@ void Studio::pickUp(const ItemFamily& family, int kind) {
 }
 
 void Studio::putDown() {
-    rt::Stage& stage = main_.runtime.stage();
-    clip("dragMc").gotoAndStop(kNothingHeld);
-    stage.stopDrag();
-    stage.showSystemPointer();
+    main_.putDownHeld();
     endGhostPreview();
 }
 

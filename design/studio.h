@@ -116,7 +116,8 @@ public:
 
     // The held item.
     void pickUp(const ItemFamily& family, int kind);
-    // The DragCursor to frame 1, its drag stopped, the system pointer shown, its GhostPreview ended.
+    // What is held is put down: the cursors to frame 1, the drag stopped, the system pointer
+    // shown, its GhostPreview ended.
     void putDown();
     // A ring or band previewed at half alpha gives way to the one the figure wears, at full alpha.
     // Off the screen it does nothing.

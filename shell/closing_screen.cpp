@@ -47,6 +47,7 @@ void ClosingScreen::ends() {
 
 void ClosingScreen::playbutbtn3(rt::Event&) {
     main_.runtime.stage().off(rt::EventType::Move, "mmove_Fun");
+    main_.putDownHeld();
     main_.gotoScreen("startpage");
 }
 

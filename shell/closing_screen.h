@@ -18,7 +18,8 @@ public:
     // The ClosingScreen step, run by the foot design's Next a second later on the foot's frame
     // (its StepTimer does nothing once the player has left that visit).
     void ends();
-    // The replay button's click: the foot's cursor guard goes, a new game starts.
+    // The replay button's click: the foot's cursor guard goes, what is held is put down, a new
+    // game starts.
     void playbutbtn3(rt::Event& e);
 
 private:

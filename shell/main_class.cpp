@@ -82,6 +82,14 @@ void MainClass::stepTimer(int ms, const std::string& operation, std::function<vo
     runtime.after(ms, operation, thisVisitOnly(std::move(step)));
 }
 
+void MainClass::putDownHeld() {
+    constexpr int kNothingHeld = 1;
+    rt::Stage& stage = runtime.stage();
+    stage.stopDrag();
+    for (const char* cursor : {"dragMc", "dragMc1"}) at(cursor).gotoAndStop(kNothingHeld);
+    stage.showSystemPointer();
+}
+
 void MainClass::screenEntry(int frame) {
     ++visit_;
     switch (frame) {

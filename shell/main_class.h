@@ -66,6 +66,9 @@ public:
     std::function<void()> thisVisitOnly(std::function<void()> work);
     // StepTimer: runs `operation` once after `ms`, if the visit that started it still lasts.
     void stepTimer(int ms, const std::string& operation, std::function<void()> step);
+    // Leaving a screen puts down what the player holds: the DragCursor and the MixingCursor
+    // show nothing and follow nothing, and the system pointer shows.
+    void putDownHeld();
     void trace(std::string line) { runtime.trace().line(std::move(line)); }
 
     // Registers a handler of this object's operation `name` on a clip or on the stage.

@@ -79,11 +79,12 @@ void CareStage::removeStageHandlers() {
     care_stages::removeStageHandlers(main_, handlers);
 }
 
-// The MenuExit: the MenuButton ignores the pointer from now on, a held tool stays held, and no
-// StepTimer is cancelled.
+// The MenuExit: the MenuButton ignores the pointer from now on, a held tool is put down, and the
+// visit's StepTimers do nothing from now on.
 void CareStage::menuExit() {
     clip(v_.menuButton).pointerEnabled = false;
     removeStageHandlers();
+    main_.putDownHeld();
     main_.gotoScreen("selectPage");
 }
 

@@ -88,6 +88,7 @@ void CareStage::clicked(rt::Event& e) {
     if (e.targetName() != kNextButtonName) return;
     unguardedTimer(kFinishDelayMs, v_.finishStep, &CareStage::finish);
     removeStageHandlers();
+    main_.putDownHeld();
     if (v_.finishDisarmsIcon)
         if (rt::Clip* button = main_.root().find(kToolButton)) main_.hover.disarm(*button);
 }

@@ -43,10 +43,11 @@ void PolishMixingStage::enter() {
     listenOnStage(main_, kReleaseHandler, [this](rt::Event& e) { upFun1(e); });
 }
 
-// The MenuExit: whatever is carried stays carried, and no StepTimer is cancelled.
+// The MenuExit: whatever is carried is put down, and the visit's StepTimers do nothing from now on.
 void PolishMixingStage::menus1(rt::Event&) {
     clip(kMenuButton).off(rt::EventType::Press, kMenuExit);
     removeStageHandlers(main_, kStageHandlers);
+    main_.putDownHeld();
     main_.gotoScreen("selectPage");
 }
 

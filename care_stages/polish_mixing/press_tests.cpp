@@ -140,6 +140,7 @@ void PolishMixingStage::finishExit() {
     zoom(clip(kTextPanel), false);
     clip(kBackdrop).gotoAndStop(kBackdropOff);
     removeStageHandlers(main_, kStageHandlers);
+    main_.putDownHeld();
     main_.gotoScreen("selectPage");
 }
 

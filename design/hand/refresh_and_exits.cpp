@@ -33,7 +33,7 @@ void HandDesignStudio::removeStageHandlers() {
     studio_.removeCursorGuard();
 }
 
-// Next works at any time: it opens the pedicure and leaves after 1000 ms. A held item stays.
+// Next works at any time: it opens the pedicure, puts down what is held and leaves after 1000 ms.
 void HandDesignStudio::nexfun() {
     main_.sounds.rollsound();
     studio_.clip(kNextButton).off(rt::EventType::Press, "nexfun");
@@ -43,6 +43,7 @@ void HandDesignStudio::nexfun() {
     removeStageHandlers();
     studio_.disarmCategories();
     studio_.disarmItemButtons();
+    studio_.putDown();
 }
 
 // Leaves for the LevelSelectScreen, in the visit that pressed Next (a MenuExit in the meantime
@@ -60,6 +61,7 @@ void HandDesignStudio::menus3() {
     menu.off(rt::EventType::Press, "menus3");
     studio_.clip(kNextButton).off(rt::EventType::Press, "nexfun");
     removeStageHandlers();
+    studio_.putDown();
     main_.gotoScreen("selectPage");
 }
 

@@ -181,10 +181,9 @@ TEST_P(CareExits, AQuickReturnIsNotFinishedByTheVisitBefore) {
     EXPECT_TRUE(stageHas(rt::EventType::Press, manicure() ? "downFun001" : "downFun01"));
 }
 
-// The MenuExit puts nothing down: the tool stays on the DragCursor, dragged, as the guard left
-// it; on the next visit the first move away from the buttons shows it again, and it rubs the new
-// visit's clips.
-TEST_P(CareExits, AToolCarriedOutByTheMenuWorksOnTheNextVisit) {
+// The MenuExit puts the tool down (it used to ride along, dragged, and rub the next visit's
+// clips): on the next visit nothing is rubbed until the tool is taken again.
+TEST_P(CareExits, TheMenuExitPutsTheToolDown) {
     enter();
     pick(1);
     game.move(centre(twin().menuButton));
@@ -194,9 +193,8 @@ TEST_P(CareExits, AToolCarriedOutByTheMenuWorksOnTheNextVisit) {
     EXPECT_EQ(main().label(), "selectPage");
     EXPECT_EQ(clicks(), clicksBefore + 1) << "the LevelSelectScreen's click, not the stage's as well";
     expectNoStageHandlers();
-    EXPECT_EQ(held(), 2);
-    EXPECT_TRUE(dragging());
-    EXPECT_FALSE(cursor().visible);
+    EXPECT_EQ(held(), 1);
+    EXPECT_FALSE(dragging());
     EXPECT_TRUE(pointerShown());
     game.advanceMs(1100);
     tap(twin().levelIcon);
@@ -204,9 +202,11 @@ TEST_P(CareExits, AToolCarriedOutByTheMenuWorksOnTheNextVisit) {
     if (!manicure()) game.click({400, 470});  // the pedicure's move handler comes with a press
     const char* water = twin().rubbed[0];
     rub(water, 3);
-    EXPECT_TRUE(cursor().visible);
-    EXPECT_FALSE(pointerShown());
-    EXPECT_EQ(frameOf(water), 4);
+    EXPECT_TRUE(pointerShown());
+    EXPECT_EQ(frameOf(water), 1);
+    pick(1);
+    rub(water, 3);
+    EXPECT_EQ(frameOf(water), 4) << "taken again, it works";
 }
 
 // The StepTimers of an earlier visit do nothing in a later one: the first offer comes 1400 ms

@@ -56,7 +56,8 @@ TEST_F(ClosingScreenTest, TheStepShowsTheRateButtonAndSlidesFiveClipsTogether) {
     EXPECT_TRUE(moveGuard()) << "the foot's cursor guard stays";
 }
 
-TEST_F(ClosingScreenTest, ReplayStartsANewGameAndKeepsWhatIsHeld) {
+// The replay puts down whatever the cursor holds (it used to carry it into the next game).
+TEST_F(ClosingScreenTest, ReplayStartsANewGameWithNothingHeld) {
     struct Case {
         const char* name;
         int msAfterStep;  // -1: before the step
@@ -76,11 +77,9 @@ TEST_F(ClosingScreenTest, ReplayStartsANewGameAndKeepsWhatIsHeld) {
         game.click(clip("replayBut").bounds().centre());
         EXPECT_EQ(main().label(), "startpage");
         EXPECT_FALSE(moveGuard());
-        EXPECT_EQ(cursor.currentFrame(), 14) << "the replay puts nothing down";
-        EXPECT_EQ(game.runtime.stage().dragged(), &cursor);
-        EXPECT_FALSE(game.runtime.stage().systemPointerShown());
-        game.runtime.stage().stopDrag();
-        cursor.gotoAndStop(1);
+        EXPECT_EQ(cursor.currentFrame(), 1);
+        EXPECT_EQ(game.runtime.stage().dragged(), nullptr);
+        EXPECT_TRUE(game.runtime.stage().systemPointerShown());
         toSelect();
     }
 }

@@ -35,19 +35,20 @@ TEST_F(FootExitTest, NextSlidesTheTraysAwayAndTheClosingScreenFollows) {
     EXPECT_EQ(main().label(), "level5");
 }
 
-TEST_F(FootExitTest, AColourHeldThroughNextFollowsThePointerAndPaintsNothing) {
+// Next puts the held colour down (it used to follow the pointer over the ClosingScreen): the
+// guard that stays shows the system pointer, and a release over a nail paints nothing.
+TEST_F(FootExitTest, AColourHeldAtNextIsPutDownAndPaintsNothing) {
     open(1);
     pick(1, 2);
     game.move(centre("nextBtn1"));
     tap("nextBtn1");
     game.advanceMs(2100);
     game.move(centre(nail(2)));
-    EXPECT_TRUE(cursor().visible);
-    EXPECT_FALSE(pointerShown());
-    EXPECT_TRUE(dragging());
+    EXPECT_TRUE(pointerShown());
+    EXPECT_FALSE(dragging());
     dropOn(2);
     EXPECT_EQ(shownOn(1, 2), 0);
-    EXPECT_EQ(cursor().currentFrame(), 13);
+    EXPECT_EQ(cursor().currentFrame(), 1);
 }
 
 // The trays' buttons stay armed through Next: a pick during their slide-out registers the
@@ -80,10 +81,11 @@ TEST_F(FootExitTest, ADropTableLeftRegisteredDoesNothingOffTheFootScreen) {
     game.release({400, 240});
     EXPECT_EQ(game.trace.lines().size(), lines);
     EXPECT_EQ(appears(), appears0);
-    EXPECT_EQ(cursor().currentFrame(), 32) << "the ring is still held";
+    EXPECT_EQ(cursor().currentFrame(), 1) << "the replay put the ring down";
 }
 
-TEST_F(FootExitTest, TheMenuButtonLeavesAtOnceKeepingWhatIsHeld) {
+// The MenuExit puts the held item down (it used to keep it dragged, the pointer hidden).
+TEST_F(FootExitTest, TheMenuButtonLeavesAtOncePuttingDownWhatIsHeld) {
     open(6);
     pick(6, 3);
     int clicks0 = clicks();
@@ -93,11 +95,11 @@ TEST_F(FootExitTest, TheMenuButtonLeavesAtOnceKeepingWhatIsHeld) {
     for (auto [type, name] : {std::pair{rt::EventType::Release, "upfunnn"}, {rt::EventType::Press, "downn1"}})
         EXPECT_FALSE(stageHas(type, name)) << name;
     EXPECT_TRUE(stageHas(rt::EventType::Move, "mmove_Fun"));
-    EXPECT_EQ(cursor().currentFrame(), 45);
-    EXPECT_TRUE(dragging());
-    EXPECT_FALSE(pointerShown());
+    EXPECT_EQ(cursor().currentFrame(), 1);
+    EXPECT_FALSE(dragging());
+    EXPECT_TRUE(pointerShown());
     game.move({400, 300});
-    EXPECT_FALSE(pointerShown()) << "the guard does nothing off the foot screen";
+    EXPECT_TRUE(pointerShown()) << "the guard does nothing off the foot screen";
 
     // The next visit finds the foot as placed and doubles no handler.
     game.runtime.stage().off(rt::EventType::Press, "downfun10");

@@ -164,7 +164,7 @@ TEST_F(FootTraysTest, TheCursorGuardGivesWayOverTheScreensButtons) {
 }
 
 // Left by the MenuButton before the trays arrive, the slides' completions do nothing on the
-// LevelSelectScreen: no sound, nothing put down, nothing armed.
+// LevelSelectScreen: no sound, no trace.
 TEST_F(FootTraysTest, TrayCompletionsActOnlyOnTheFootScreen) {
     open(1);
     pick(1, 3);
@@ -176,7 +176,6 @@ TEST_F(FootTraysTest, TrayCompletionsActOnlyOnTheFootScreen) {
     size_t lines = game.trace.lines().size();
     game.advanceMs(2100);
     EXPECT_EQ(appears(), before);
-    EXPECT_EQ(cursor().currentFrame(), 16) << "the held colour stays held";
     EXPECT_EQ(game.trace.lines().size(), lines);
 }
 

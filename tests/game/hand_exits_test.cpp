@@ -154,9 +154,9 @@ TEST_F(HandExitsTest, TheCursorGuardOverEachButton) {
     EXPECT_TRUE(pointerShown());
 }
 
-// Next: the pedicure opens and, 1000 ms later, the LevelSelectScreen comes; a held item stays
-// with the DragCursor as the guard last left it.
-TEST_F(HandExitsTest, NextFinishesWithWhatIsHeld) {
+// Next: the pedicure opens, a held item is put down (it used to stay on the DragCursor) and,
+// 1000 ms later, the LevelSelectScreen comes.
+TEST_F(HandExitsTest, NextFinishesPuttingDownWhatIsHeld) {
     pick(kPolish, 3);
     EXPECT_EQ(handlers(), (std::vector<bool>{true, true, true, true, true, true, true, true, true, true}));
     int before = clicks();
@@ -176,17 +176,19 @@ TEST_F(HandExitsTest, NextFinishesWithWhatIsHeld) {
     game.advanceMs(20);
     EXPECT_EQ(main().label(), "selectPage");
     EXPECT_EQ(frameOf("iconMc3"), 1) << "the pedicure is open";
-    EXPECT_EQ(held(), 14);
-    EXPECT_TRUE(dragging());
+    EXPECT_EQ(held(), 1);
+    EXPECT_FALSE(dragging());
 }
 
+// The MenuExit puts down what is held (it used to keep it); during the second after Next it
+// leaves the design unfinished: the finish step belongs to the visit left.
 TEST_F(HandExitsTest, MenuLeavesAtOnceAndDuringTheSecondAfterNext) {
     pick(kStickers, 1);
     int before = clicks();
     tap("menubtn3");
     EXPECT_EQ(main().label(), "selectPage");
     EXPECT_EQ(clicks(), before + 1) << "the LevelSelectScreen's click alone";
-    EXPECT_EQ(held(), 49);
+    EXPECT_EQ(held(), 1);
     EXPECT_EQ(main().selectNo2, 0);
 
     enterStudio();
@@ -197,10 +199,8 @@ TEST_F(HandExitsTest, MenuLeavesAtOnceAndDuringTheSecondAfterNext) {
     tap("menubtn3");
     EXPECT_EQ(main().label(), "selectPage");
     EXPECT_EQ(frameOf("iconMc3"), 1);
-    int mask = frameOf("maskAnim");
     game.advanceMs(800);
     EXPECT_EQ(main().label(), "selectPage");
-    EXPECT_NE(frameOf("maskAnim"), mask) << "the finish step still plays the mask";
 }
 
 // The ItemTray arriving in the second after Next arms its buttons again; a pick then registers

@@ -135,8 +135,8 @@ TEST_F(HandTraysTest, CloseReleasesTheHeldItemTwice) {
     EXPECT_EQ(clip("panel").y, 148.15);
 }
 
-// The slides' completions act only on "level3": a MenuExit during a slide plays no sound and
-// puts nothing down on the LevelSelectScreen.
+// The slides' completions act only in their visit: after a MenuExit during a slide they play no
+// sound on the LevelSelectScreen.
 TEST_F(HandTraysTest, TrayCompletionsDoNothingOffTheScreen) {
     struct Case {
         const char* name;
@@ -151,20 +151,17 @@ TEST_F(HandTraysTest, TrayCompletionsDoNothingOffTheScreen) {
         {"closed", [this] {
              openCategory(2);
              tap("paneld1.closebtn");
-             cursor().gotoAndStop(50);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         enterStudio();
         c.start();
-        int held = cursor().currentFrame();
         tap("menubtn3");
         EXPECT_EQ(main().label(), "selectPage");
         int sounds = appears();
         game.advanceMs(2500);
         EXPECT_EQ(appears(), sounds);
-        EXPECT_EQ(cursor().currentFrame(), held);
     }
 }
 

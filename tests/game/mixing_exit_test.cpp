@@ -52,7 +52,8 @@ TEST_F(MixingExitTest, TheFinishOpensTheManicureAndLeavesTheMixingIconDoneAndPre
     EXPECT_EQ(main().selectNo1, 1);
 }
 
-TEST_F(MixingExitTest, TheMenuExitKeepsACarriedItemAndAStaleTargetIgnoresIt) {
+// The MenuExit puts the carried item down (it used to stay carried into the next visit).
+TEST_F(MixingExitTest, TheMenuExitPutsDownACarriedItem) {
     playBefore("jar ingredient 1");
     press("iconS");
     rt::Point jar = centre(area(1));
@@ -65,16 +66,15 @@ TEST_F(MixingExitTest, TheMenuExitKeepsACarriedItemAndAStaleTargetIgnoresIt) {
     EXPECT_EQ(main().label(), "selectPage");
     EXPECT_FALSE(stageHandlersRegistered());
     EXPECT_EQ(main().selectNo1, 0);
-    EXPECT_EQ(cursor().currentFrame(), 2);
-    EXPECT_TRUE(carrying());
-    EXPECT_FALSE(pointerShown());
+    EXPECT_EQ(cursor().currentFrame(), 1);
+    EXPECT_FALSE(carrying());
+    EXPECT_TRUE(pointerShown());
 
     game.advanceMs(1100);
     tapOn("iconMc1");
     ASSERT_EQ(main().label(), "level1");
     game.release(jar);
-    EXPECT_EQ(cursor().currentFrame(), 2) << "the jar's drop area is not offered in the new visit";
-    EXPECT_TRUE(carrying());
+    EXPECT_FALSE(carrying());
     EXPECT_EQ(frameOf("instPanel.jarW"), 1);
 
     // The new visit offers the ingredient again and takes the drop as usual.

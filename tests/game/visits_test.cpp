@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "design/foot/foot_families.h"
+#include "design/hand/hand_families.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -10,24 +12,25 @@ namespace {
 // Each level screen played up to a moment that leaves a StepTimer pending, left by its
 // MenuButton and entered again at once: what the earlier visit started does nothing in the new
 // one. (The game used to let such timers act in the later visit, which led to dead ends.)
-class VisitsTest;
+class PlayerTest;
 struct QuickReturn {
     const char* name;
     const char* screen;
     const char* menuButton;
     // From the LevelSelectScreen onto the screen.
-    std::function<void(VisitsTest&)> arrive;
+    std::function<void(PlayerTest&)> arrive;
     // Plays up to the moment that leaves the earlier visit's timers pending.
-    std::function<void(VisitsTest&)> leaveTimersPending;
+    std::function<void(PlayerTest&)> leaveTimersPending;
     // Long enough after the return for every timer of the earlier visit to have come due.
     int waitMs;
     // What the new visit shows then, as a first visit would.
-    std::function<void(VisitsTest&)> expectFreshVisit;
+    std::function<void(PlayerTest&)> expectFreshVisit;
 };
 
 inline void PrintTo(const QuickReturn& row, std::ostream* out) { *out << row.name; }
 
-class VisitsTest : public GameTest, public ::testing::WithParamInterface<QuickReturn> {
+// The player's steps on the level screens, public for the tables.
+class PlayerTest : public GameTest {
 public:
     using GameTest::centre;
     using GameTest::clip;
@@ -54,6 +57,33 @@ public:
             15000, "tool " + std::to_string(tool));
         tap("IconMc");
     }
+    // Polish 1 taken from a studio's first category.
+    void pickPolish(const std::string& itemTray, const design::ItemFamily& polish) {
+        game.advanceMs(1100);
+        tap("panel.Mdd1.p1");
+        game.advanceMs(2100);
+        tap(itemTray + ".Mdd1." + polish.button(1));
+    }
+    // The first jar ingredient, taken from the tray once the switch is on.
+    void pickIngredient() {
+        waitFor([&] { return clip("txtPanel.nextBut").pressable; }, 2000, "the intro");
+        game.advanceMs(1000);
+        tap("txtPanel.nextBut");
+        waitFor([&] { return frameOf("arrowMc") == 3; }, 2000, "the switch");
+        tap("arrowMc.hit2");
+        waitFor(
+            [&] {
+                rt::Clip& tray = clip("iconS");
+                return tray.pressable && !game.runtime.tweens().running(tray, rt::Property::X);
+            },
+            3000, "the tray");
+        game.press(centre("iconS"));
+        game.move({400, 300});
+    }
+    bool holdsSomething() {
+        rt::Stage& stage = game.runtime.stage();
+        return frameOf("dragMc") != 1 || frameOf("dragMc1") != 1 || stage.dragged() || !stage.systemPointerShown();
+    }
     void rub(const std::string& path, int moves) {
         rt::Rect area = clip(path).bounds();
         for (int i = 0; i < moves; ++i)
@@ -61,60 +91,62 @@ public:
     }
 };
 
+class VisitsTest : public PlayerTest, public ::testing::WithParamInterface<QuickReturn> {};
+
 const QuickReturn kQuickReturns[] = {
-    {"mixing", "level1", "menubtn1", [](VisitsTest& t) { t.byIcon("iconMc1"); },
-     [](VisitsTest& t) {
+    {"mixing", "level1", "menubtn1", [](PlayerTest& t) { t.byIcon("iconMc1"); },
+     [](PlayerTest& t) {
          t.game.advanceMs(1000);
          t.tap("txtPanel.nextBut");  // the MixingPanel is due in 500 ms
          t.game.advanceMs(100);
      },
      1000,
-     [](VisitsTest& t) {
+     [](PlayerTest& t) {
          EXPECT_TRUE(t.clip("txtPanel").visible) << "this visit's intro";
          EXPECT_FALSE(t.clip("instPanel").visible) << "the earlier visit's next step";
      }},
     // Water done, Menu during the praise: the earlier visit would offer the paste here.
-    {"manicure", "level2", "menubtn2", [](VisitsTest& t) { t.byIcon("iconMc2"); },
-     [](VisitsTest& t) {
+    {"manicure", "level2", "menubtn2", [](PlayerTest& t) { t.byIcon("iconMc2"); },
+     [](PlayerTest& t) {
          t.pickTool(1);
          t.rub("handMc.drop_mc", 400);
          t.waitFor([&] { return t.clip("txtMc1").visible; }, 2000, "the praise");
      },
      5000,
-     [](VisitsTest& t) {
+     [](PlayerTest& t) {
          EXPECT_EQ(t.frameOf("IconMc"), 1) << "the water is offered, not the paste";
          EXPECT_EQ(t.frameOf("handMc.drop_mc"), 1) << "nothing rubbed yet";
      }},
-    {"hand design", "level3", "menubtn3", [](VisitsTest& t) { t.byLabel("level3"); },
-     [](VisitsTest& t) {
+    {"hand design", "level3", "menubtn3", [](PlayerTest& t) { t.byLabel("level3"); },
+     [](PlayerTest& t) {
          t.game.advanceMs(1100);
          t.tap("nextBtn1");  // the finish is due in 1000 ms
          t.game.advanceMs(300);
      },
      1500,
-     [](VisitsTest& t) {
+     [](PlayerTest& t) {
          EXPECT_EQ(t.main().label(), "level3") << "not finished by the earlier visit";
          EXPECT_TRUE(t.clip("panel.Mdd1.p1").pressable);
      }},
     // A water meter due in 1000 ms would show in the new visit.
-    {"pedicure", "level4", "menubtn4", [](VisitsTest& t) { t.byIcon("iconMc3"); },
-     [](VisitsTest& t) {
+    {"pedicure", "level4", "menubtn4", [](PlayerTest& t) { t.byIcon("iconMc3"); },
+     [](PlayerTest& t) {
          t.pickTool(1);
          t.game.advanceMs(300);
      },
      1000,
-     [](VisitsTest& t) {
+     [](PlayerTest& t) {
          EXPECT_EQ(t.frameOf("loadMc"), 1) << "no meter";
          EXPECT_FALSE(t.clip("IconMc.IconMc").pressable) << "the first offer is this visit's, still to come";
      }},
-    {"foot design", "level5", "menubtn5", [](VisitsTest& t) { t.byLabel("level5"); },
-     [](VisitsTest& t) {
+    {"foot design", "level5", "menubtn5", [](PlayerTest& t) { t.byLabel("level5"); },
+     [](PlayerTest& t) {
          t.game.advanceMs(1100);
          t.tap("nextBtn1");  // the ClosingScreen is due in 1000 ms
          t.game.advanceMs(300);
      },
      2500,
-     [](VisitsTest& t) {
+     [](PlayerTest& t) {
          EXPECT_FALSE(t.clip("rate").visible);
          EXPECT_EQ(t.clip("replayBut").x, 1000) << "the replay button waits off the stage";
          EXPECT_TRUE(t.clip("panel.Mdd1.p1").pressable);
@@ -140,6 +172,65 @@ TEST_P(VisitsTest, AQuickReturnIsANewVisit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, VisitsTest, ::testing::ValuesIn(kQuickReturns), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+});
+
+// Every way out of a screen while the player holds something puts it down: both cursors empty,
+// nothing dragged, the system pointer shown, and nothing dropped or shown on the next screen.
+// (The game used to let the held item ride along onto the next screen and into the next game.)
+struct ExitWhileHolding {
+    const char* name;
+    const char* screen;
+    std::function<void(PlayerTest&)> arrive;
+    std::function<void(PlayerTest&)> pick;
+    const char* exitButton;
+    const char* landsOn;  // where the exit leads, at once or a second later
+};
+
+inline void PrintTo(const ExitWhileHolding& row, std::ostream* out) { *out << row.name; }
+
+class ExitsTest : public PlayerTest, public ::testing::WithParamInterface<ExitWhileHolding> {};
+
+const ExitWhileHolding kExits[] = {
+    {"mixing menu", "level1", [](PlayerTest& t) { t.byIcon("iconMc1"); }, [](PlayerTest& t) { t.pickIngredient(); },
+     "menubtn1", "selectPage"},
+    {"manicure menu", "level2", [](PlayerTest& t) { t.byIcon("iconMc2"); }, [](PlayerTest& t) { t.pickTool(1); },
+     "menubtn2", "selectPage"},
+    {"hand menu", "level3", [](PlayerTest& t) { t.byLabel("level3"); },
+     [](PlayerTest& t) { t.pickPolish("paneld1", design::hand::kPolish); }, "menubtn3", "selectPage"},
+    {"hand next", "level3", [](PlayerTest& t) { t.byLabel("level3"); },
+     [](PlayerTest& t) { t.pickPolish("paneld1", design::hand::kPolish); }, "nextBtn1", "selectPage"},
+    {"pedicure menu", "level4", [](PlayerTest& t) { t.byIcon("iconMc3"); }, [](PlayerTest& t) { t.pickTool(1); },
+     "menubtn4", "selectPage"},
+    {"foot menu", "level5", [](PlayerTest& t) { t.byLabel("level5"); },
+     [](PlayerTest& t) { t.pickPolish("panel1", design::foot::kFootFamilies[0]); }, "menubtn5", "selectPage"},
+    {"foot next", "level5", [](PlayerTest& t) { t.byLabel("level5"); },
+     [](PlayerTest& t) { t.pickPolish("panel1", design::foot::kFootFamilies[0]); }, "nextBtn1", "level5"},
+};
+
+TEST_P(ExitsTest, LeavingPutsDownWhatIsHeld) {
+    const ExitWhileHolding& row = GetParam();
+    toTitle();
+    main().selectNo1 = main().selectNo2 = 1;
+    tap("play_btn");
+    game.advanceMs(1100);
+    row.arrive(*this);
+    ASSERT_EQ(main().label(), row.screen);
+    row.pick(*this);
+    ASSERT_TRUE(holdsSomething());
+    tap(row.exitButton);
+    EXPECT_FALSE(holdsSomething());
+    game.advanceMs(2100);
+    EXPECT_EQ(main().label(), row.landsOn);
+    game.move({400, 240});
+    game.release({400, 240});
+    EXPECT_FALSE(holdsSomething()) << "nothing comes back on the next screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, ExitsTest, ::testing::ValuesIn(kExits), [](const auto& info) {
     std::string name = info.param.name;
     for (char& c : name)
         if (c == ' ') c = '_';
