@@ -90,7 +90,8 @@ rt::Symbol pageDots() {
 }
 
 rt::Symbol moreGamesPanel() {
-    rt::Symbol s = stillSymbol("MoreGamesPanel", panelBackdrop(740, 450, "More games"));
+    // Nearly the whole stage, so that the sound toggles in the top corner lie wholly under it.
+    rt::Symbol s = stillSymbol("MoreGamesPanel", panelBackdrop(796, 476, "More games"));
     s.children = {
         place("buttons_mc", "MoreGamesStrip", Mobile::kFirstPage, 20),
         place("left_arrow", "StripArrowNext", 345, 20),

@@ -47,10 +47,24 @@ void addToggle(rt::SymbolLibrary& symbols, const std::string& name, const char* 
 }
 
 // Drawn a little right of its origin: the LevelSelectScreen puts it at x 38, close to the edge.
+constexpr double kMoreGamesW = 100, kMoreGamesH = 44, kMoreGamesRightOfOrigin = 16;
+
 rt::Symbol moreGamesButton() {
-    std::vector<rt::Shape> art = buttonArt(100, 44, "More games", kLilac, 15);
-    for (rt::Shape& shape : art) shape.x += 16;
+    std::vector<rt::Shape> art = buttonArt(kMoreGamesW, kMoreGamesH, "More games", kLilac, 13);
+    for (rt::Shape& shape : art) shape.x += kMoreGamesRightOfOrigin;
     return stillSymbol("MoreGamesButton", std::move(art));
+}
+
+// The foot design's own MoreGamesButton, in the same place's size: sky blue, with a grid of
+// game tiles beside a shorter caption, so the screen's two such buttons do not read as one.
+rt::Symbol footMoreGamesButton() {
+    std::vector<rt::Shape> art = buttonArt(kMoreGamesW, kMoreGamesH, "", rt::rgb(0x0288d1), 13);
+    double left = -kMoreGamesW / 2 + 10;
+    for (int tile = 0; tile < 4; ++tile)
+        art.push_back(rt::roundRect(left + (tile % 2) * 12, -11 + (tile / 2) * 12, 10, 10, 3, kWhite));
+    art.push_back(rt::label(left + 24, -kMoreGamesH / 2, kMoreGamesW - 36, kMoreGamesH, "Games", 15, kWhite));
+    for (rt::Shape& shape : art) shape.x += kMoreGamesRightOfOrigin;
+    return stillSymbol("FootMoreGamesButton", std::move(art));
 }
 
 // The mask transition: an iris that closes over the screen and opens again, then rests.
@@ -111,6 +125,7 @@ void defineSharedSymbols(rt::SymbolLibrary& symbols) {
     addToggle(symbols, "MusicToggle", "snd1_mc", "M");
     addToggle(symbols, "EffectsToggle", "snd1_mc1", "FX");
     symbols.add(moreGamesButton());
+    symbols.add(footMoreGamesButton());
     symbols.add(maskTransition());
     symbols.add(simpleButton("ExitNoButton", "No", kDeepPink));
     symbols.add(simpleButton("ExitYesButton", "Yes", kLilac));
@@ -134,7 +149,7 @@ std::vector<rt::ChildPlacement> sharedPlacements() {
         return p;
     };
     // The foot design's own MoreGamesButton, under its MenuButton; the ClosingScreen slides it away.
-    rt::ChildPlacement moregames4 = place("moregames4", "MoreGamesButton", 38, 96);
+    rt::ChildPlacement moregames4 = place("moregames4", "FootMoreGamesButton", 38, 96);
     moregames4.first = moregames4.last = 8;
     rt::ChildPlacement mask = shared(place("maskAnim", "MaskTransition"));
     mask.pointerTransparent = true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design/foot/layout/foot_geometry.h"
 #include "tests/game/foot_fixture.h"
 
 namespace {
@@ -89,6 +90,31 @@ TEST_F(FootLayoutTest, TargetsStandApartAndTheTraysClearOfTheToes) {
         for (int n = 1; n <= design::kNails; ++n)
             EXPECT_FALSE(clip("panel1").bounds().overlaps(clip(nail(n)).bounds())) << "toe nail " << n;
     }
+}
+
+// While the strip slides, a CategoryButton outside the tray's window is covered: it neither
+// shows over the sound toggles and the NextButton nor takes a press there. Both ways.
+TEST_F(FootLayoutTest, TheSlidingStripIsCoveredOutsideTheTraysWindow) {
+    namespace g = design::foot::geometry;
+    const double windowTop = g::kCategoryTrayIn.y + g::kTrayWindowTop;
+    const double windowBottom = g::kCategoryTrayIn.y + g::kTrayWindowBottom;
+    bool metOne = false;
+    for (const char* arrow : {"panel.arrss1", "panel.arrss2"}) {
+        tap(arrow);
+        for (int ms = 100; ms <= 1000; ms += 100) {
+            game.advanceMs(100);
+            for (int k = 1; k <= 6; ++k) {
+                rt::Point c = centre("panel.Mdd1.p" + std::to_string(k));
+                bool onStage = c.y > 0 && c.y < 480;
+                if (!onStage || (c.y >= windowTop && c.y <= windowBottom)) continue;
+                metOne = true;
+                rt::Clip* target = game.runtime.stage().hitTest(c).get();
+                for (rt::Clip* up = target; up; up = up->parent())
+                    EXPECT_NE(up, &clip("panel.Mdd1")) << arrow << " " << ms << " ms: p" << k << " at y " << c.y;
+            }
+        }
+    }
+    EXPECT_TRUE(metOne) << "the slide takes buttons past the window's edges";
 }
 
 // Out at x 1000 the trays are wholly off the stage; the ClosingScreen's clips wait out of view.

@@ -94,7 +94,8 @@ rt::Symbol foot() {
 }
 
 rt::Symbol backdrop() {
-    rt::Symbol s = shell::stillSymbol("FootBackdrop", {rt::rect(0, 0, 800, 480, kBlush), rt::ellipse(310, 470, 300, 70, kPink)});
+    // The rug under the foot ends short of the trays' column and of the ClosingScreen's buttons.
+    rt::Symbol s = shell::stillSymbol("FootBackdrop", {rt::rect(0, 0, 800, 480, kBlush), rt::ellipse(310, 470, 220, 70, kPink)});
     s.children.push_back(place("leg1_mc", "Foot"));
     return s;
 }

@@ -30,6 +30,8 @@ inline constexpr double kRingBelowNail = 0.75, kBandBelowNail = 1.2;
 inline constexpr double kRingThickness = 0.2, kBandThickness = 0.28;
 
 inline constexpr rt::Point kCategoryTrayIn{673.45, 140.15};
+// The CategoryTray's window, through which its strip shows.
+inline constexpr double kTrayHalfWidth = 95, kTrayWindowTop = -80, kTrayWindowBottom = 265;
 inline constexpr double kTrayOutX = 1000;
 inline constexpr rt::Point kItemTrayIn{724.5, 316.6};
 // The CategoryStrip's two ends: at the start p1 to p3 show, at the other end p4 to p6.

@@ -5,6 +5,7 @@
 #include "design/foot/layout/foot_layout.h"
 #include "design/layout/design_art.h"
 #include "shell/layout/button_art.h"
+#include "shell/layout/palette.h"
 #include "shell/layout/shell_layout.h"
 
 namespace design::foot {
@@ -12,6 +13,7 @@ namespace design::foot {
 namespace {
 
 namespace g = geometry;
+using shell::palette::kBlush;
 
 constexpr int kTrayPages = int(kFootFamilies.size());
 // The captions of the families' CategoryButtons, in tray order.
@@ -41,12 +43,33 @@ rt::Symbol categoryStrip() {
     return s;
 }
 
+// The strip slides under covers in the room's colour above and below the tray's window, out
+// to the stage's edges: a button that leaves the window is neither seen nor pressed there. The
+// tray's outline lies over them.
+rt::Symbol trayCovers() {
+    double above = -g::kCategoryTrayIn.y, below = 480 - g::kCategoryTrayIn.y;
+    return shell::stillSymbol("FootCategoryCovers",
+                              {rt::rect(-g::kTrayHalfWidth, above, 2 * g::kTrayHalfWidth, g::kTrayWindowTop - above, kBlush),
+                               rt::rect(-g::kTrayHalfWidth, g::kTrayWindowBottom, 2 * g::kTrayHalfWidth,
+                                        below - g::kTrayWindowBottom, kBlush)});
+}
+
+rt::Shape trayWindow() {
+    return rt::roundRect(-g::kTrayHalfWidth, g::kTrayWindowTop, 2 * g::kTrayHalfWidth,
+                         g::kTrayWindowBottom - g::kTrayWindowTop, 24, art::kTray);
+}
+
+rt::Symbol trayOutline() {
+    rt::Shape outline = rt::withOutline(trayWindow(), art::kTrayEdge, 4);
+    outline.filled = false;
+    return shell::stillSymbol("FootCategoryOutline", {rt::decoration(outline)});
+}
+
 rt::Symbol categoryTray() {
-    rt::Symbol s = shell::stillSymbol(
-        "FootCategoryTray", {rt::withOutline(rt::roundRect(-95, -80, 190, 345, 24, art::kTray), art::kTrayEdge, 4)});
-    s.children = {place("arrss2", "TrayArrowUp", 0, g::kUpArrowInTray),
-                  place("arrss1", "TrayArrowDown", 0, g::kDownArrowInTray),
-                  place("Mdd1", "FootCategoryStrip", 0, g::kStripStartY)};
+    rt::Symbol s = shell::stillSymbol("FootCategoryTray", {trayWindow()});
+    s.children = {place("Mdd1", "FootCategoryStrip", 0, g::kStripStartY), place("covers", "FootCategoryCovers"),
+                  place("outline", "FootCategoryOutline"), place("arrss2", "TrayArrowUp", 0, g::kUpArrowInTray),
+                  place("arrss1", "TrayArrowDown", 0, g::kDownArrowInTray)};
     return s;
 }
 
@@ -95,6 +118,8 @@ void defineTraySymbols(rt::SymbolLibrary& symbols) {
         symbols.add(itemPage(family, f + 1));
     }
     symbols.add(categoryStrip());
+    symbols.add(trayCovers());
+    symbols.add(trayOutline());
     symbols.add(categoryTray());
     symbols.add(itemTray());
     symbols.add(shell::stillSymbol("FootRefreshButton", shell::buttonArt(84, 40, "Refresh", rt::rgb(0x43a047), 16)));

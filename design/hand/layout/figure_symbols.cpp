@@ -119,11 +119,20 @@ std::vector<rt::Shape> handArt() {
     };
 }
 
+// Over the ResultHand, which the ClosingScreen brings in beside the foot: the game is done.
+std::vector<rt::Shape> closingCaption() {
+    return {rt::decoration(rt::label(-300, -318, 600, 52, "All done!", 50, art::kTrayEdge)),
+            rt::decoration(rt::label(-300, -266, 600, 34, "Your hand and foot designs are complete", 26, art::kInk))};
+}
+
 // The hand and the ResultHand: the same fifteen children over the same art.
 rt::Symbol figure(const std::string& name, bool replays) {
     rt::Symbol s;
     s.name = name;
-    s.art.push_back({1, 1, handArt()});
+    std::vector<rt::Shape> shapes = handArt();
+    if (replays)
+        for (rt::Shape& shape : closingCaption()) shapes.push_back(shape);
+    s.art.push_back({1, 1, shapes});
     for (int nail = 1; nail <= kNails; ++nail)
         s.children.push_back(place("nail" + std::to_string(nail), "HandNail" + std::to_string(nail)));
     // Polish at the bottom, the nail decor's patterns on it, the stickers over both.
