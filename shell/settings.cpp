@@ -10,21 +10,28 @@ namespace {
 bool isHostCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'; }
 bool isIdCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-// "https://" and a host of letters, digits, dots and dashes, an optional port of up to five
-// digits and an optional closing slash; nothing else.
-bool isHttpsServer(const std::string& value) {
+// "https://" and a host of letters, digits, dots and dashes, an optional port from 1 to 65535
+// and an optional closing slash; nothing else. Gives what is wrong with it, or "".
+std::string httpsServerFault(const std::string& value) {
+    const std::string notAServer = "is not https and a host such as https://promo.example";
     const std::string scheme = "https://";
-    if (value.rfind(scheme, 0) != 0) return false;
+    if (value.rfind(scheme, 0) != 0) return notAServer;
     size_t i = scheme.size(), hostStart = i;
     while (i < value.size() && isHostCharacter(value[i])) ++i;
-    if (i == hostStart) return false;
+    if (i == hostStart) return notAServer;
+    bool portInRange = true;
     if (i < value.size() && value[i] == ':') {
         size_t portStart = ++i;
         while (i < value.size() && std::isdigit(static_cast<unsigned char>(value[i]))) ++i;
-        if (i == portStart || i - portStart > 5) return false;
+        if (i == portStart) return notAServer;
+        // Past five digits it is out of range, and might be too long to read as a number.
+        const std::string digits = value.substr(portStart, i - portStart);
+        const int port = digits.size() <= 5 ? std::stoi(digits) : 0;
+        portInRange = port >= 1 && port <= 65535;
     }
     if (i < value.size() && value[i] == '/') ++i;
-    return i == value.size();
+    if (i != value.size()) return notAServer;
+    return portInRange ? "" : "has a port out of the range 1 to 65535";
 }
 
 // Dot-separated words of letters, digits and underscores, the first starting with a letter.
@@ -81,7 +88,7 @@ std::string promoServer(Settings& s, const std::string& value) {
         s.data.promoServer.clear();
         return "";
     }
-    if (!isHttpsServer(value)) return "is not https and a host such as https://promo.example";
+    if (std::string fault = httpsServerFault(value); !fault.empty()) return fault;
     s.data.promoServer = value.back() == '/' ? value.substr(0, value.size() - 1) : value;
     return "";
 }

@@ -57,13 +57,16 @@ std::size_t CurlTransfer::write(char* data, std::size_t size, std::size_t count,
 }
 
 std::string CurlTransfer::failure(CURLcode code) const {
-    if (overLimit_ || code == CURLE_FILESIZE_EXCEEDED) return largerThan(maxBytes_);
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    const std::string statusFailure = "HTTP status " + std::to_string(status);
+    // An error's body is never wanted: its status says what went wrong, even when the length
+    // it declares stopped the transfer first.
+    if (overLimit_ || code == CURLE_FILESIZE_EXCEEDED) return status >= 400 ? statusFailure : largerThan(maxBytes_);
     if (code == CURLE_UNSUPPORTED_PROTOCOL)
         return plainHttp_ ? "only http and https addresses are fetched" : "only https addresses are fetched";
     if (code != CURLE_OK && code != CURLE_HTTP_RETURNED_ERROR) return errorText_[0] ? errorText_ : curl_easy_strerror(code);
-    long status = 0;
-    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200 || status > 299) return "HTTP status " + std::to_string(status);
+    if (status < 200 || status > 299) return statusFailure;
     return {};
 }
 

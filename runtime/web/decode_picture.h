@@ -12,8 +12,9 @@ namespace rt {
 
 // Turns the bytes of a PNG or JPEG into RGBA pixels within its limits. Anything else, a picture
 // whose size cannot be read, one over the limits of a picture, one that would take the
-// pictures still kept past their budget, one of too many scans and one that does not decode
-// are refused with a reason, each before its pixels are made where the header tells.
+// pictures still kept past their budget, an arithmetic-coded JPEG, one of too many scans or
+// coefficients and one that does not decode are refused with a reason, each before its pixels
+// are made where the header tells.
 class PictureDecoder {
 public:
     explicit PictureDecoder(PictureLimits limits = {}) : limits_(limits) {}

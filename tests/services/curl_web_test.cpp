@@ -89,6 +89,22 @@ void addRoutes(LocalServer& server) {
         server.countRequest();
         response.status = 500;
     });
+    // An error page longer than any answer taken, of declared length and of none.
+    routes.Get("/unavailable", [&server](const httplib::Request&, httplib::Response& response) {
+        server.countRequest();
+        response.status = 503;
+        response.set_content(std::string(4 * textLimit, 'e'), "text/html");
+    });
+    routes.Get("/unavailable-chunked", [&server](const httplib::Request&, httplib::Response& response) {
+        server.countRequest();
+        response.status = 503;
+        response.set_chunked_content_provider("text/html", [](std::size_t offset, httplib::DataSink& sink) {
+            std::string chunk(256, 'e');
+            if (!sink.write(chunk.data(), chunk.size())) return false;
+            if (offset + chunk.size() >= 4 * textLimit) sink.done();
+            return true;
+        });
+    });
     routes.Get("/moved", [&server](const httplib::Request&, httplib::Response& response) {
         server.countRequest();
         response.set_redirect("/text");
@@ -166,6 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FetchCase{"text_over_the_limit_without_length", "/big-chunked", false, "larger than 1024 bytes"},
                     FetchCase{"not_found", "/missing", false, "HTTP status 404"},
                     FetchCase{"server_error", "/broken", false, "HTTP status 500"},
+                    FetchCase{"error_page_over_the_limit", "/unavailable", false, "HTTP status 503"},
+                    FetchCase{"error_page_over_the_limit_without_length", "/unavailable-chunked", false,
+                              "HTTP status 503"},
                     FetchCase{"redirect_followed", "/moved", false, nullptr, "hello feed"},
                     FetchCase{"redirect_to_a_file_refused", "/to-file", false, "only http and https"},
                     FetchCase{"picture", "/picture.png", true, nullptr, "", 6, 4},
