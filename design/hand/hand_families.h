@@ -30,5 +30,7 @@ inline constexpr std::array<ItemFamily, 5> kHandFamilies = {{
 inline constexpr const ItemFamily& kPolish = kHandFamilies[0];
 inline constexpr const ItemFamily& kStickers = kHandFamilies[1];
 inline constexpr const ItemFamily& kNailDecor = kHandFamilies[2];
+inline constexpr const ItemFamily& kRings = kHandFamilies[3];
+inline constexpr const ItemFamily& kBands = kHandFamilies[4];
 
 }  // namespace design::hand

@@ -12,13 +12,12 @@ namespace {
 
 using design::ItemFamily;
 using design::Shows;
+using design::hand::kBands;
 using design::hand::kHandFamilies;
 using design::hand::kNailDecor;
 using design::hand::kPolish;
+using design::hand::kRings;
 using design::hand::kStickers;
-
-const ItemFamily& kRings = kHandFamilies[3];
-const ItemFamily& kBands = kHandFamilies[4];
 
 using View = std::set<std::string>;
 

@@ -9,13 +9,11 @@
 namespace {
 
 using design::ItemFamily;
-using design::hand::kHandFamilies;
+using design::hand::kBands;
 using design::hand::kNailDecor;
 using design::hand::kPolish;
+using design::hand::kRings;
 using design::hand::kStickers;
-
-const ItemFamily& kRings = kHandFamilies[3];
-const ItemFamily& kBands = kHandFamilies[4];
 
 class HandExitsTest : public HandDesignTest {
 protected:
