@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/sdl/grounds.h"
 #include "runtime/sdl/outlines.h"
 #include "runtime/sdl/rect_bounds.h"
 #include "runtime/sdl/span_difference.h"
@@ -65,45 +66,42 @@ void Renderer::forgetTextures() {
 
 bool Renderer::render(const Stage& stage, const Letterbox& view, const OverlaySource* overlay) {
     if (!target_) return false;
-    FrameLook frame{0, 0, view};
-    SDL_GetRendererOutputSize(target_, &frame.width, &frame.height);
-    const SDL_Rect output{0, 0, frame.width, frame.height};
+    frame_.view = view;
+    SDL_GetRendererOutputSize(target_, &frame_.width, &frame_.height);
+    const SDL_Rect output{0, 0, frame_.width, frame_.height};
     SDL_Rect stagePixels = pixelsOf(view.stageArea());
     if (!SDL_IntersectRect(&stagePixels, &output, &stagePixels_)) stagePixels_ = {0, 0, 0, 0};
     if (stage.hasRoot())
-        surveyDisplay(stage.root(), view.transform(), ops_);
+        surveyDisplay(stage.root(), view.transform(), frame_.items);
     else
-        ops_.clear();
-    if (!lookChanged(frame, overlay)) return false;
+        frame_.items.clear();
+    frame_.boxes.clear();
+    if (overlay) frame_.boxes = overlay->overlays();
+    if (drawn_ && frame_.looksLike(shown_)) return false;
 
+    layOutFrame();
     if (surface_ && !options_.asAccelerated && Canvas::takes(surface_))
-        paintOnSurface(frame.width, frame.height, view);
+        paintOnSurface();
     else
-        drawWithSdl(frame.width, frame.height, view);
+        drawWithSdl();
+    std::swap(frame_, shown_);
+    drawn_ = true;
     pictures_.sweep();
     spanCache_.sweep();
     return true;
 }
 
-bool Renderer::lookChanged(const FrameLook& frame, const OverlaySource* overlay) {
-    boxes_.clear();
-    if (overlay) boxes_ = overlay->overlays();
-    bool same = drawn_ && frame == lastFrame_ && ops_ == lastOps_ &&
-                std::equal(boxes_.begin(), boxes_.end(), lastBoxes_.begin(), lastBoxes_.end(), sameBox);
-    if (same) return false;
-    drawn_ = true;
-    lastFrame_ = frame;
-    ops_.swap(lastOps_);
-    boxes_.swap(lastBoxes_);
-    return true;
+bool Renderer::Frame::looksLike(const Frame& other) const {
+    return width == other.width && height == other.height && view == other.view && items == other.items &&
+           std::equal(boxes.begin(), boxes.end(), other.boxes.begin(), other.boxes.end(), sameBox);
 }
 
-long Renderer::backgroundOp(SDL_Color& colour) const {
-    for (long i = long(lastOps_.size()) - 1; i >= 0; --i) {
-        const PaintOp& op = lastOps_[size_t(i)];
-        if (!op.shape || op.shape->kind != Shape::Kind::Rect || !op.shape->filled) continue;
-        const SDL_Color fill = shade(op.shape->fill, op.tint);
-        if (fill.a == 255 && contains(pixelsOf(op.t.apply(op.shape->box())), stagePixels_)) {
+long Renderer::backgroundItem(SDL_Color& colour) const {
+    for (long i = long(frame_.items.size()) - 1; i >= 0; --i) {
+        const DisplayItem& item = frame_.items[size_t(i)];
+        if (!item.shape || item.shape->kind != Shape::Kind::Rect || !item.shape->filled) continue;
+        const SDL_Color fill = shade(item.shape->fill, item.tint);
+        if (fill.a == 255 && contains(pixelsOf(item.t.apply(item.shape->box())), stagePixels_)) {
             colour = fill;
             return i;
         }
@@ -111,20 +109,21 @@ long Renderer::backgroundOp(SDL_Color& colour) const {
     return -1;
 }
 
-void Renderer::layOut(const PaintOp& op, bool isBackground) {
-    if (!op.shape) return layOutPicture(op);
-    const Shape& shape = *op.shape;
+void Renderer::layOut(const DisplayItem& item, bool isBackground) {
+    if (!item.shape) return layOutPicture(item);
+    const Shape& shape = *item.shape;
     switch (shape.kind) {
         case Shape::Kind::Rect:
-            layOutRect(shape, op.t, op.tint, isBackground);
+            layOutRect(shape, item.t, item.tint, isBackground);
             break;
         case Shape::Kind::RoundRect:
         case Shape::Kind::Ellipse:
         case Shape::Kind::Polygon:
-            layOutOutline(shape, op.t, op.tint);
+            layOutOutline(shape, item.t, item.tint);
             break;
         case Shape::Kind::Text:
-            layOutText(op.words, op.t.apply(shape.box()), shape.fontSize * std::abs(op.t.sy), shade(shape.fill, op.tint));
+            layOutText(item.words, item.t.apply(shape.box()), shape.fontSize * std::abs(item.t.sy),
+                       shade(shape.fill, item.tint));
             break;
     }
 }
@@ -134,7 +133,7 @@ void Renderer::layOutFill(const Rect& r, SDL_Color colour) {
     // again wherever the stage's edge falls.
     SDL_Rect pixels = pixelsOf(r), shown;
     if (colour.a == 0 || !SDL_IntersectRect(&pixels, &stagePixels_, &shown)) return;
-    paints_.push_back({.kind = Paint::Kind::Fill, .colour = colour, .box = shown});
+    frame_.paints.push_back({.kind = Paint::Kind::Fill, .colour = colour, .box = shown});
 }
 
 void Renderer::layOutRect(const Shape& shape, const Transform& t, Tint tint, bool isBackground) {
@@ -160,11 +159,12 @@ void Renderer::layOutRect(const Shape& shape, const Transform& t, Tint tint, boo
 void Renderer::layOutOutline(const Shape& shape, const Transform& t, Tint tint) {
     const SDL_Color fill = shade(shape.fill, tint), stroke = shade(shape.stroke, tint);
     auto addSpans = [this](SpanCache::Spans& spans, SDL_Color colour) {
-        if (!spans.rows.empty()) paints_.push_back({.kind = Paint::Kind::Fill, .colour = colour, .spans = &spans});
+        if (!spans.rows.empty())
+            frame_.paints.push_back({.kind = Paint::Kind::Fill, .colour = colour, .box = spans.bounds, .spans = &spans});
     };
     SpanCache::Spans* outline = nullptr;
     if (shape.strokeWidth > 0 && stroke.a > 0) {
-        outline = &spanCache_.spans(shape, t, SpanCache::Paint::Stroke, stagePixels_, [&](std::vector<SDL_Rect>& out) {
+        outline = &spanCache_.spans(shape, t, SpanCache::Part::Stroke, stagePixels_, [&](std::vector<SDL_Rect>& out) {
             buildOutline(shape, t);
             strokeOutlines(outline_, shape.strokeWidth * meanScale(t), outer_, inner_);
             fill_.clear();
@@ -182,14 +182,14 @@ void Renderer::layOutOutline(const Shape& shape, const Transform& t, Tint tint) 
     if (shape.filled && fill.a > 0 && outline && stroke.a == 255) {
         // An opaque outline, painted right after, hides the fill under it: the fill leaves those
         // pixels out, so its rows meet no cover there.
-        addSpans(spanCache_.spans(shape, t, SpanCache::Paint::FillInsideStroke, stagePixels_,
+        addSpans(spanCache_.spans(shape, t, SpanCache::Part::FillInsideStroke, stagePixels_,
                                   [&](std::vector<SDL_Rect>& out) {
                                       scanFill(wholeFill_);
                                       subtractSpans(wholeFill_, outline->rows, out);
                                   }),
                  fill);
     } else if (shape.filled && fill.a > 0) {
-        addSpans(spanCache_.spans(shape, t, SpanCache::Paint::Fill, stagePixels_, scanFill), fill);
+        addSpans(spanCache_.spans(shape, t, SpanCache::Part::Fill, stagePixels_, scanFill), fill);
     }
     if (outline) addSpans(*outline, stroke);
 }
@@ -219,17 +219,18 @@ void Renderer::layOutText(std::string_view words, const Rect& box, double pixelS
     const SDL_Rect ink{wholePixel(std::floor(c.x - text->width / 2.0 + 0.5)) + text->ink.x,
                        wholePixel(std::floor(c.y - text->height / 2.0 + 0.5)) + text->ink.y, text->ink.w,
                        text->ink.h};
-    paints_.push_back({.kind = Paint::Kind::Text, .colour = colour, .box = ink, .words = words, .textSize = size});
+    frame_.paints.push_back({.kind = Paint::Kind::Text, .colour = colour, .box = ink, .words = words, .textSize = size});
 }
 
-void Renderer::layOutPicture(const PaintOp& op) {
-    SDL_Rect dest = pixelsOf(op.t.apply(Rect::of(0, 0, op.picture->width, op.picture->height)));
-    paints_.push_back({.kind = Paint::Kind::Picture, .box = dest, .picture = &op});
+void Renderer::layOutPicture(const DisplayItem& item) {
+    SDL_Rect dest = pixelsOf(item.t.apply(Rect::of(0, 0, item.picture->width, item.picture->height)));
+    frame_.paints.push_back({.kind = Paint::Kind::Picture, .box = dest, .picture = &item});
 }
 
-void Renderer::layOutOverlays(const Letterbox& view) {
+void Renderer::layOutOverlays() {
+    const Letterbox& view = frame_.view;
     const Transform t = view.transform();
-    for (const OverlaySource::Box& box : lastBoxes_) {
+    for (const OverlaySource::Box& box : frame_.boxes) {
         Rect area = t.apply(box.area);
         layOutFill(area, shade(box.fill, 1, 1));
         // Dark words on a light box, light words on a dark one.
@@ -239,72 +240,43 @@ void Renderer::layOutOverlays(const Letterbox& view) {
     }
 }
 
-void Renderer::findGrounds(SDL_Color background) {
-    paintLog_.reset(stagePixels_, background);
-    for (Paint& paint : paints_) {
-        switch (paint.kind) {
-            case Paint::Kind::Fill: {
-                const SDL_Rect& bounds = paint.spans ? paint.spans->bounds : paint.box;
-                // A see-through fill on one solid colour leaves the two blended everywhere: it
-                // is written as that colour, opaque, and hides what lies under it.
-                if (paint.colour.a > 0 && paint.colour.a < 255)
-                    if (const std::optional<SDL_Color> under = paintLog_.solidUnder(bounds))
-                        paint.colour = Canvas::over(*under, paint.colour);
-                if (paint.spans)
-                    paintLog_.fill(paint.spans->rows.data(), int(paint.spans->rows.size()), bounds, paint.colour);
-                else
-                    paintLog_.fill(&paint.box, 1, bounds, paint.colour);
-                break;
-            }
-            case Paint::Kind::Text:
-                if (paint.colour.a == 255) paint.ground = paintLog_.solidUnder(paint.box);
-                paintLog_.unknown(paint.box);
-                break;
-            case Paint::Kind::Picture:
-                paintLog_.unknown(paint.box);
-                break;
-        }
-    }
+void Renderer::layOutFrame() {
+    frame_.paints.clear();
+    frame_.background = shade(options_.background, 1, 1);
+    if (stagePixels_.w <= 0 || stagePixels_.h <= 0) return;
+    const long first = backgroundItem(frame_.background);
+    for (std::size_t i = std::max(first, 0L); i < frame_.items.size(); ++i)
+        layOut(frame_.items[i], long(i) == first);
+    layOutOverlays();
 }
 
-void Renderer::layOutFrame(const Letterbox& view, SDL_Color& background) {
-    background = shade(options_.background, 1, 1);
-    const long first = backgroundOp(background);
-    paints_.clear();
-    for (std::size_t i = std::max(first, 0L); i < lastOps_.size(); ++i) layOut(lastOps_[i], long(i) == first);
-    layOutOverlays(view);
-}
-
-void Renderer::drawWithSdl(int width, int height, const Letterbox& view) {
+void Renderer::drawWithSdl() {
     SDL_RenderSetClipRect(target_, nullptr);
     // Every pixel is drawn each frame, by the bars or the stage, so there is no clear.
-    fillBars(width, height);
+    fillBars();
     if (stagePixels_.w <= 0 || stagePixels_.h <= 0) return;
     SDL_RenderSetClipRect(target_, &stagePixels_);
-    SDL_Color background;
-    layOutFrame(view, background);
-    fillPixels(stagePixels_, background);
-    for (const Paint& paint : paints_) draw(paint);
+    fillPixels(stagePixels_, frame_.background);
+    for (const Paint& paint : frame_.paints) draw(paint);
     SDL_RenderSetClipRect(target_, nullptr);
 }
 
-void Renderer::paintOnSurface(int width, int height, const Letterbox& view) {
-    if (SDL_MUSTLOCK(surface_)) return drawWithSdl(width, height, view);
+void Renderer::paintOnSurface() {
+    if (SDL_MUSTLOCK(surface_)) return drawWithSdl();
     // Whatever SDL still has to draw lands before the pixels are written.
     SDL_RenderFlush(target_);
     Canvas canvas(surface_);
-    paintBars(canvas, width, height);
+    paintBars(canvas);
     if (stagePixels_.w <= 0 || stagePixels_.h <= 0) return;
-    SDL_Color background;
-    layOutFrame(view, background);
-    findGrounds(background);
+    std::vector<Paint>& paints = frame_.paints;
+    findGrounds(paints, stagePixels_, frame_.background);
     const SDL_Rect& s = stagePixels_;
-    canvas.fill(s.y, s.y + s.h, s.x, s.x + s.w, canvas.ink(background));
+    canvas.fill(s.y, s.y + s.h, s.x, s.x + s.w, canvas.ink(frame_.background));
     SDL_RenderSetClipRect(target_, &stagePixels_);
-    for (std::size_t i = 0; i < paints_.size(); ++i) {
-        const Paint& paint = paints_[i];
+    for (std::size_t i = 0; i < paints.size(); ++i) {
+        const Paint& paint = paints[i];
         if (paint.kind == Paint::Kind::Fill) {
-            paintFill(canvas, paint, i + 1 < paints_.size() ? hiddenBy(paints_[i + 1]) : SDL_Rect{});
+            paintFill(canvas, paint, i + 1 < paints.size() ? hiddenBy(paints[i + 1]) : SDL_Rect{});
         } else if (!(paint.ground && copyLaidText(canvas, paint))) {
             draw(paint);
             // SDL draws it before the next pixels are written.
@@ -335,7 +307,8 @@ void Renderer::paintFill(Canvas& canvas, const Paint& paint, const SDL_Rect& hid
     for (const SDL_Rect& r : paint.spans->rows) paintRect(r);
 }
 
-void Renderer::paintBars(Canvas& canvas, int width, int height) {
+void Renderer::paintBars(Canvas& canvas) {
+    const int width = frame_.width, height = frame_.height;
     const SDL_Rect& s = stagePixels_;
     const Canvas::Ink bars = canvas.ink({options_.bars.r, options_.bars.g, options_.bars.b, 255});
     if (s.w <= 0 || s.h <= 0) return canvas.fill(0, height, 0, width, bars);
@@ -396,10 +369,10 @@ bool Renderer::copyLaidText(Canvas& canvas, const Paint& paint) {
 }
 
 void Renderer::drawPicture(const Paint& paint) {
-    const PaintOp& op = *paint.picture;
-    SDL_Texture* texture = pictures_.texture(op.picture);
+    const DisplayItem& item = *paint.picture;
+    SDL_Texture* texture = pictures_.texture(item.picture);
     if (!texture) return;
-    int flip = (op.t.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (op.t.sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    int flip = (item.t.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.t.sy < 0 ? SDL_FLIP_VERTICAL : 0);
     auto copy = [&](SDL_Texture* source) {
         // A flip takes the software renderer's slow path, so only a flipped picture goes there.
         if (flip)
@@ -407,17 +380,18 @@ void Renderer::drawPicture(const Paint& paint) {
         else
             SDL_RenderCopy(target_, source, nullptr, &paint.box);
     };
-    SDL_SetTextureAlphaMod(texture, channel(255 * op.tint.alpha));
+    SDL_SetTextureAlphaMod(texture, channel(255 * item.tint.alpha));
     copy(texture);
-    if (op.tint.keep >= 1) return;
+    if (item.tint.keep >= 1) return;
     // Brightness: the picture's own shape in white laid over it, as strong as the brightness.
-    SDL_Texture* white = pictures_.silhouette(op.picture);
+    SDL_Texture* white = pictures_.silhouette(item.picture);
     if (!white) return;
-    SDL_SetTextureAlphaMod(white, channel(255 * op.tint.alpha * (1 - op.tint.keep)));
+    SDL_SetTextureAlphaMod(white, channel(255 * item.tint.alpha * (1 - item.tint.keep)));
     copy(white);
 }
 
-void Renderer::fillBars(int width, int height) {
+void Renderer::fillBars() {
+    const int width = frame_.width, height = frame_.height;
     const SDL_Rect& s = stagePixels_;
     const SDL_Color bars{options_.bars.r, options_.bars.g, options_.bars.b, 255};
     fillPixels({0, 0, width, s.y}, bars);

@@ -13,8 +13,8 @@
 #include "runtime/default_font.h"
 #include "runtime/sdl/canvas.h"
 #include "runtime/sdl/letterbox.h"
-#include "runtime/sdl/paint_list.h"
-#include "runtime/sdl/paint_log.h"
+#include "runtime/sdl/display_items.h"
+#include "runtime/sdl/paint.h"
 #include "runtime/sdl/picture_cache.h"
 #include "runtime/sdl/scanline.h"
 #include "runtime/sdl/span_cache.h"
@@ -38,19 +38,20 @@ struct RendererOptions {
 // Draws a stage's display list: the root and every descendant in depth order (a clip's own art,
 // then its picture, then its children), hidden clips and everything in them left out, alpha and
 // brightness multiplied down the tree, positions and scales composed down the tree. A frame goes
-// in stages: the survey flattens the display list into paint operations (see surveyDisplay);
-// when they differ from the last frame's, they are laid out on the output's pixels as fills,
-// texts and pictures, and drawn. Shapes are filled as row spans (see ScanlineFill); the spans of
-// shapes that stay put are kept between frames (see SpanCache). Nothing before the last opaque
-// rectangle that covers the whole stage is drawn.
+// in stages: the survey flattens the display list into items (see surveyDisplay); when they
+// differ from those of the frame the target shows, they are laid out on the output's pixels as
+// one list of paints (fills, texts and pictures, see Paint), which the later stages read.
+// Shapes are filled as row spans (see ScanlineFill); the spans of shapes that stay put are kept
+// between frames (see SpanCache). Nothing before the last opaque rectangle that covers the
+// whole stage is drawn.
 // On an SDL renderer everything is drawn with SDL's calls. On a surface in a window's format the
 // renderer paints the frame in order itself, writing the fills into the pixels (see Canvas); a
 // fill right under an opaque one leaves out the largest rectangle of it. It lays each text and
 // see-through fill that sits on one solid colour on that colour ahead of time, so that the text
-// is copied into the pixels rather than blended and the fill written opaque (see PaintLog); SDL,
-// with a software renderer of the renderer's own, draws only the other texts and the pictures.
-// Neither way changes a pixel of the frame. The renderer keeps its textures between frames, so
-// it serves one target for as long as that lives.
+// is copied into the pixels rather than blended and the fill written opaque (see findGrounds);
+// SDL, with a software renderer of the renderer's own, draws only the other texts and the
+// pictures. Neither way changes a pixel of the frame. The renderer keeps its textures between
+// frames, so it serves one target for as long as that lives.
 class Renderer {
 public:
     Renderer(SDL_Renderer* target, Trace& trace, RendererOptions options = {});
@@ -75,42 +76,35 @@ private:
     struct SdlRendererFree {
         void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
     };
-    // One drawing call of the frame, on the output's pixels.
-    struct Paint {
-        enum class Kind { Fill, Text, Picture } kind;
-        SDL_Color colour{};                  // a fill's or a text's
-        SDL_Rect box{};                      // a fill of one rectangle; where a text's ink or a picture goes
-        const SpanCache::Spans* spans = nullptr;  // a fill of a shape's rows instead
-        std::string_view words{};            // a text's, for as long as the frame is drawn
-        int textSize = 0;
-        std::optional<SDL_Color> ground{};   // a text to be laid on this solid colour
-        const PaintOp* picture = nullptr;    // a picture's op: the picture, its placement and tint
-    };
-    struct FrameLook {
+    // Everything that decides a frame's pixels.
+    struct Frame {
         int width = 0, height = 0;
         Letterbox view;
-        bool operator==(const FrameLook&) const = default;
+        std::vector<DisplayItem> items;
+        std::vector<OverlaySource::Box> boxes;
+        // Laid out from the rest once the frame is drawn.
+        SDL_Color background{};
+        std::vector<Paint> paints;
+        // Whether the two frames' pixels are the same, as far as their survey tells.
+        bool looksLike(const Frame& other) const;
     };
 
     Renderer(SDL_Renderer* target, SDL_Surface* surface, Trace& trace, RendererOptions options);
-    bool lookChanged(const FrameLook& frame, const OverlaySource* overlay);
-    // The last op that paints the whole stage opaque, whose fill is then the background; -1 for none.
-    long backgroundOp(SDL_Color& colour) const;
-    void layOutFrame(const Letterbox& view, SDL_Color& background);
-    void layOut(const PaintOp& op, bool isBackground);
+    // The last item that paints the whole stage opaque, whose fill is then the background; -1 for none.
+    long backgroundItem(SDL_Color& colour) const;
+    void layOutFrame();
+    void layOut(const DisplayItem& item, bool isBackground);
     void layOutRect(const Shape& shape, const Transform& t, Tint tint, bool isBackground);
     void layOutOutline(const Shape& shape, const Transform& t, Tint tint);
     void buildOutline(const Shape& shape, const Transform& t);
     void layOutText(std::string_view words, const Rect& box, double pixelSize, SDL_Color colour);
-    void layOutPicture(const PaintOp& op);
-    void layOutOverlays(const Letterbox& view);
+    void layOutPicture(const DisplayItem& item);
+    void layOutOverlays();
     void layOutFill(const Rect& r, SDL_Color colour);
-    // What lies under each text and see-through fill, where it is one solid colour.
-    void findGrounds(SDL_Color background);
-    // The frame through SDL's calls alone, or composed on the surface.
-    void drawWithSdl(int width, int height, const Letterbox& view);
-    void paintOnSurface(int width, int height, const Letterbox& view);
-    void paintBars(Canvas& canvas, int width, int height);
+    // The frame through SDL's calls alone, or painted on the surface.
+    void drawWithSdl();
+    void paintOnSurface();
+    void paintBars(Canvas& canvas);
     // What of a fill right before `next` that fill paints over: none unless it is opaque.
     static SDL_Rect hiddenBy(const Paint& next);
     void paintFill(Canvas& canvas, const Paint& paint, const SDL_Rect& hidden);
@@ -120,7 +114,7 @@ private:
     // by SDL instead.
     bool copyLaidText(Canvas& canvas, const Paint& paint);
     void drawPicture(const Paint& paint);
-    void fillBars(int width, int height);
+    void fillBars();
 
     void fillRects(const SDL_Rect* rects, int count, SDL_Color colour);
     void fillPixels(const SDL_Rect& r, SDL_Color colour);
@@ -133,14 +127,10 @@ private:
     TextCache texts_;
     PictureCache pictures_;
     SDL_Rect stagePixels_{};  // where this frame's stage lies on the output
-    PaintLog paintLog_;       // what lies where, for the texts and see-through fills
     SpanCache spanCache_;
-    // What this frame paints and, once it is drawn, what the last frame drawn painted.
+    // The frame being drawn, and the one the target shows once a frame has been drawn.
+    Frame frame_, shown_;
     bool drawn_ = false;
-    FrameLook lastFrame_;
-    std::vector<PaintOp> ops_, lastOps_;
-    std::vector<OverlaySource::Box> boxes_, lastBoxes_;
-    std::vector<Paint> paints_;
     // Working buffers, kept so that a frame allocates nothing once they have grown.
     std::vector<Point> outline_, outer_, inner_;
     std::vector<SDL_Rect> wholeFill_;

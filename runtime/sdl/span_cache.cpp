@@ -12,7 +12,7 @@ void mix(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7
 
 bool SpanCache::Key::operator==(const Key& o) const {
     return shape == o.shape && t.tx == o.t.tx && t.ty == o.t.ty && t.sx == o.t.sx && t.sy == o.t.sy &&
-           paint == o.paint && clip.x == o.clip.x && clip.y == o.clip.y && clip.w == o.clip.w && clip.h == o.clip.h;
+           part == o.part && clip.x == o.clip.x && clip.y == o.clip.y && clip.w == o.clip.w && clip.h == o.clip.h;
 }
 
 std::size_t SpanCache::KeyHash::operator()(const Key& k) const {
@@ -20,7 +20,7 @@ std::size_t SpanCache::KeyHash::operator()(const Key& k) const {
     // are equal, so they hash alike.
     std::size_t seed = std::bit_cast<std::uintptr_t>(k.shape);
     for (double v : {k.t.tx, k.t.ty, k.t.sx, k.t.sy}) mix(seed, v == 0 ? 0 : std::bit_cast<uint64_t>(v));
-    for (int v : {int(k.paint), k.clip.x, k.clip.y, k.clip.w, k.clip.h}) mix(seed, std::size_t(unsigned(v)));
+    for (int v : {int(k.part), k.clip.x, k.clip.y, k.clip.w, k.clip.h}) mix(seed, std::size_t(unsigned(v)));
     return seed;
 }
 

@@ -21,7 +21,7 @@ namespace rt {
 class SpanCache {
 public:
     // A shape's fill, its outline, or its fill less the pixels its outline covers.
-    enum class Paint : uint8_t { Fill, Stroke, FillInsideStroke };
+    enum class Part : uint8_t { Fill, Stroke, FillInsideStroke };
     struct Spans {
         std::vector<SDL_Rect> rows;
         SDL_Rect bounds{};   // of the rows
@@ -31,8 +31,8 @@ public:
     // The spans of a shape's fill or outline under a transform, inside `clip`: the kept ones,
     // or those `make` writes into the (emptied) vector it is handed.
     template <class Make>
-    Spans& spans(const Shape& shape, const Transform& t, Paint paint, const SDL_Rect& clip, Make&& make) {
-        const Key key{&shape, t, paint, clip};
+    Spans& spans(const Shape& shape, const Transform& t, Part part, const SDL_Rect& clip, Make&& make) {
+        const Key key{&shape, t, part, clip};
         // A frame mostly asks for what the last one did, in the same order: the entry the last
         // frame had at this point of its asking is tried before the table.
         const std::size_t asked = asked_.size();
@@ -60,7 +60,7 @@ private:
     struct Key {
         const Shape* shape;
         Transform t;
-        Paint paint;
+        Part part;
         SDL_Rect clip;
         bool operator==(const Key& o) const;
     };

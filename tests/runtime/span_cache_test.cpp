@@ -6,7 +6,7 @@
 
 namespace {
 
-using Paint = rt::SpanCache::Paint;
+using Part = rt::SpanCache::Part;
 
 constexpr SDL_Rect kStage{0, 0, 800, 480};
 
@@ -18,9 +18,9 @@ struct Maker {
 
 class SpanCacheTest : public ::testing::Test {
 protected:
-    const std::vector<SDL_Rect>& spans(const rt::Shape& shape, rt::Transform t = {}, Paint paint = Paint::Fill,
+    const std::vector<SDL_Rect>& spans(const rt::Shape& shape, rt::Transform t = {}, Part part = Part::Fill,
                                        SDL_Rect clip = kStage) {
-        return cache.spans(shape, t, paint, clip, [this](std::vector<SDL_Rect>& out) { maker(out); }).rows;
+        return cache.spans(shape, t, part, clip, [this](std::vector<SDL_Rect>& out) { maker(out); }).rows;
     }
     rt::SpanCache cache;
     Maker maker;
@@ -59,8 +59,8 @@ TEST_F(SpanCacheTest, PlacementPartAndClipEachHaveSpansOfTheirOwn) {
     spans(ellipse);
     spans(ellipse, rt::Transform{1, 0, 1, 1});
     spans(ellipse, rt::Transform{0, 0, 2, 2});
-    spans(ellipse, {}, Paint::Stroke);
-    spans(ellipse, {}, Paint::Fill, SDL_Rect{100, 0, 700, 480});
+    spans(ellipse, {}, Part::Stroke);
+    spans(ellipse, {}, Part::Fill, SDL_Rect{100, 0, 700, 480});
     EXPECT_EQ(maker.made, 5);
     EXPECT_EQ(spans(ellipse).front().x, 1);
     EXPECT_EQ(maker.made, 5);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fixture.h"
-#include "runtime/sdl/paint_list.h"
+#include "runtime/sdl/display_items.h"
 
 namespace rttest {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr rt::Color kRed = rt::rgb(0xFF0000);
 constexpr rt::Color kBlue = rt::rgb(0x0000FF);
 
-// One op as a test names it: which of the scene's paints, where and how shaded.
+// One item as a test names it: which of the scene's things, where and how shaded.
 struct Expected {
     const char* paint;  // "parent", "child", "words" or "picture"
     rt::Transform t;
@@ -25,7 +25,7 @@ struct Expected {
 struct SurveyCase {
     const char* name;
     std::function<void(rt::Clip& parent, rt::Clip& child)> change;
-    std::vector<Expected> ops;
+    std::vector<Expected> items;
     rt::Transform view = {};
 };
 void PrintTo(const SurveyCase& c, std::ostream* os) { *os << c.name; }
@@ -45,23 +45,23 @@ TEST_P(Surveys, RecordsWhatShowsInPaintingOrder) {
     child.text = "Hi";
     GetParam().change(parent, child);
 
-    std::vector<rt::PaintOp> ops;
-    rt::surveyDisplay(scene, GetParam().view, ops);
-    ASSERT_EQ(ops.size(), GetParam().ops.size());
-    for (std::size_t i = 0; i < ops.size(); ++i) {
-        const rt::PaintOp& op = ops[i];
-        const Expected& want = GetParam().ops[i];
-        std::string paint = op.picture                                  ? "picture"
-                            : op.shape->kind == rt::Shape::Kind::Text ? "words"
-                            : op.shape->fill.r == 255                  ? "parent"
+    std::vector<rt::DisplayItem> items;
+    rt::surveyDisplay(scene, GetParam().view, items);
+    ASSERT_EQ(items.size(), GetParam().items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const rt::DisplayItem& item = items[i];
+        const Expected& want = GetParam().items[i];
+        std::string paint = item.picture                                  ? "picture"
+                            : item.shape->kind == rt::Shape::Kind::Text ? "words"
+                            : item.shape->fill.r == 255                  ? "parent"
                                                                        : "child";
-        EXPECT_EQ(paint, want.paint) << "op " << i;
-        EXPECT_EQ(op.t.tx, want.t.tx) << "op " << i;
-        EXPECT_EQ(op.t.ty, want.t.ty) << "op " << i;
-        EXPECT_EQ(op.t.sx, want.t.sx) << "op " << i;
-        EXPECT_EQ(op.t.sy, want.t.sy) << "op " << i;
-        EXPECT_EQ(op.tint, want.tint) << "op " << i;
-        EXPECT_EQ(op.words, want.words) << "op " << i;
+        EXPECT_EQ(paint, want.paint) << "item " << i;
+        EXPECT_EQ(item.t.tx, want.t.tx) << "item " << i;
+        EXPECT_EQ(item.t.ty, want.t.ty) << "item " << i;
+        EXPECT_EQ(item.t.sx, want.t.sx) << "item " << i;
+        EXPECT_EQ(item.t.sy, want.t.sy) << "item " << i;
+        EXPECT_EQ(item.tint, want.tint) << "item " << i;
+        EXPECT_EQ(item.words, want.words) << "item " << i;
     }
 }
 

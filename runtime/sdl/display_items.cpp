@@ -1,4 +1,4 @@
-#include "runtime/sdl/paint_list.h"
+#include "runtime/sdl/display_items.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,20 +13,20 @@ bool finite(const Transform& t) {
     return std::isfinite(t.tx) && std::isfinite(t.ty) && std::isfinite(t.sx) && std::isfinite(t.sy);
 }
 
-// Writes over the list's old ops in place, so that their words keep their memory.
+// Writes over the list's old items in place, so that their words keep their memory.
 struct Survey {
-    std::vector<PaintOp>& ops;
+    std::vector<DisplayItem>& items;
     std::size_t count = 0;
 
-    PaintOp& next(const Shape* shape, const PicturePtr& picture, const Transform& t, Tint tint) {
-        if (count == ops.size()) ops.emplace_back();
-        PaintOp& op = ops[count++];
-        op.shape = shape;
-        op.picture = picture;
-        op.t = t;
-        op.tint = tint;
-        op.words.clear();
-        return op;
+    DisplayItem& next(const Shape* shape, const PicturePtr& picture, const Transform& t, Tint tint) {
+        if (count == items.size()) items.emplace_back();
+        DisplayItem& item = items[count++];
+        item.shape = shape;
+        item.picture = picture;
+        item.t = t;
+        item.tint = tint;
+        item.words.clear();
+        return item;
     }
 
     void clip(const Clip& clip, const Transform& parent, Tint tint) {
@@ -41,9 +41,9 @@ struct Survey {
         for (const ArtSpan& span : clip.symbol().art) {
             if (frame < span.first || frame > span.last) continue;
             for (const Shape& shape : span.shapes) {
-                PaintOp& op = next(&shape, none, t, own);
+                DisplayItem& item = next(&shape, none, t, own);
                 if (shape.kind == Shape::Kind::Text)
-                    op.words.assign(shape.dynamicText && shape.text.empty() ? clip.text : shape.text);
+                    item.words.assign(shape.dynamicText && shape.text.empty() ? clip.text : shape.text);
             }
         }
         if (clip.picture) next(nullptr, clip.picture, t, own);
@@ -53,10 +53,10 @@ struct Survey {
 
 }  // namespace
 
-void surveyDisplay(const Clip& root, const Transform& view, std::vector<PaintOp>& ops) {
-    Survey survey{ops};
+void surveyDisplay(const Clip& root, const Transform& view, std::vector<DisplayItem>& items) {
+    Survey survey{items};
     survey.clip(root, view, Tint{});
-    ops.resize(survey.count);
+    items.resize(survey.count);
 }
 
 }  // namespace rt
