@@ -95,7 +95,8 @@ class Studio {
 public:
     Studio(shell::MainClass& main, const StudioTables& tables);
 
-    // Trays.
+    // Trays. The entry's slide in, which arms the CategoryButtons when in, opens the trays for
+    // the visit.
     void slideCategoryTrayIn(bool armWhenIn);
     void armCategories();
     void openCategory(int category);
@@ -111,8 +112,8 @@ public:
     void removeStagePress();
     void listenCursorGuard();
     void removeCursorGuard();
-    void disarmCategories();
-    void disarmItemButtons();
+    // Next and the MenuExit: no tray button takes a press, and no slide under way opens a tray.
+    void closeTrays();
 
     // The held item.
     void pickUp(const ItemFamily& family, int kind);
@@ -150,11 +151,14 @@ private:
     void slideX(const std::string& tray, double x, std::function<void()> then);
     void slideTo(const std::string& tray, rt::Point to, std::function<void()> then);
     void slideTray(const std::string& tray, std::vector<rt::TweenManager::Target> targets, std::function<void()> then);
+    void disarmCategories();
+    void disarmItemButtons();
     void arrowPress(int arrow, double from, double to);
 
     shell::MainClass& main_;
     StudioTables tables_;
     std::vector<DropRule> rules_;
+    bool traysOpen_ = false;
 };
 
 }  // namespace design

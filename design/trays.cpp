@@ -16,17 +16,22 @@ void Studio::slideTo(const std::string& tray, rt::Point to, std::function<void()
     slideTray(tray, {{rt::Property::X, to.x}, {rt::Property::Y, to.y}}, std::move(then));
 }
 
-// A tray's completion belongs to the visit that slid it.
+// A tray's completion belongs to the visit that slid it, and does nothing once the trays are closed.
 void Studio::slideTray(const std::string& tray, std::vector<rt::TweenManager::Target> targets,
                        std::function<void()> then) {
-    if (then) then = main_.thisVisitOnly(std::move(then));
+    if (then) then = main_.thisVisitOnly([this, then = std::move(then)] {
+        if (traysOpen_) then();
+    });
     main_.runtime.tweens().slide(clip(tray), std::move(targets), kSlideSeconds, rt::Ease::Linear, 0, std::move(then));
 }
 
 void Studio::slideCategoryTrayIn(bool armWhenIn) {
     main_.sounds.appearsound();
     std::function<void()> then;
-    if (armWhenIn) then = [this] { armCategories(); };
+    if (armWhenIn) {
+        traysOpen_ = true;
+        then = [this] { armCategories(); };
+    }
     slideTo(tables_.trays.categoryTray, tables_.trays.categoryIn, std::move(then));
 }
 
@@ -72,6 +77,12 @@ void Studio::close() {
 void Studio::closed() {
     putDown();
     slideCategoryTrayIn(false);
+}
+
+void Studio::closeTrays() {
+    traysOpen_ = false;
+    disarmCategories();
+    disarmItemButtons();
 }
 
 void Studio::disarmCategories() {

@@ -66,12 +66,14 @@ void FootDesignStudio::nesw(rt::Event&) {
         main_.runtime.tweens().slide(clip(leaving), {{rt::Property::X, g::kTrayOutX}}, kEffectSeconds);
     main_.stepTimer(kClosingDelayMs, "ends", [this] { main_.closing.ends(); });
     removePlayHandlers();
+    studio_.closeTrays();
     studio_.putDown();
 }
 
 void FootDesignStudio::menus6(rt::Event&) {
     clip("menubtn5").off(rt::EventType::Press, "menus6");
     removePlayHandlers();
+    studio_.closeTrays();
     studio_.putDown();
     main_.gotoScreen("selectPage");
 }

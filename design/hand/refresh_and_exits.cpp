@@ -41,8 +41,7 @@ void HandDesignStudio::nexfun() {
     main_.selectNo2 = 1;
     main_.stepTimer(kFinishDelayMs, "end2", [this] { end2(); });
     removeStageHandlers();
-    studio_.disarmCategories();
-    studio_.disarmItemButtons();
+    studio_.closeTrays();
     studio_.putDown();
 }
 
@@ -61,6 +60,7 @@ void HandDesignStudio::menus3() {
     menu.off(rt::EventType::Press, "menus3");
     studio_.clip(kNextButton).off(rt::EventType::Press, "nexfun");
     removeStageHandlers();
+    studio_.closeTrays();
     studio_.putDown();
     main_.gotoScreen("selectPage");
 }

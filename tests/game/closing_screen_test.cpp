@@ -84,6 +84,27 @@ TEST_F(ClosingScreenTest, ReplayStartsANewGameWithNothingHeld) {
     }
 }
 
+// The ClosingScreen's own clips stand above the foot's trays, so that no tray, wherever it
+// stands, takes a press meant for them.
+TEST_F(ClosingScreenTest, ItsClipsStandAboveTheTrays) {
+    ends();
+    game.advanceMs(1100);
+    for (const char* own : {"pank_mc", "rate", "replayBut"}) {
+        SCOPED_TRACE(own);
+        rt::Point target = centre(own);
+        for (const char* tray : {"panel", "panel1"}) {
+            rt::Clip& t = clip(tray);
+            rt::Point at = centre(tray);
+            t.x += target.x - at.x;
+            t.y += target.y - at.y;
+        }
+        rt::ClipPtr hit = game.runtime.stage().hitTest(target);
+        const rt::Clip* c = hit.get();
+        while (c && c != &clip(own)) c = c->parent();
+        EXPECT_NE(c, nullptr) << "hit " << (hit ? hit->name() : "the stage");
+    }
+}
+
 TEST_F(ClosingScreenTest, TheReplayButtonGrowsUnderThePointer) {
     ends();
     game.advanceMs(1100);

@@ -51,39 +51,6 @@ TEST_F(FootExitTest, AColourHeldAtNextIsPutDownAndPaintsNothing) {
     EXPECT_EQ(cursor().currentFrame(), 1);
 }
 
-// The trays' buttons stay armed through Next: a pick during their slide-out registers the
-// DropTable again, which then applies on the ClosingScreen.
-TEST_F(FootExitTest, APickDuringTheSlideOutAfterNextStillDrops) {
-    open(4);
-    tap("nextBtn1");
-    game.advanceMs(200);
-    pick(4, 2);
-    ASSERT_TRUE(stageHas(rt::EventType::Release, "upfunnn"));
-    game.advanceMs(2000);
-    dropOn(5);
-    EXPECT_EQ(shownOn(4, 5), 2);
-    EXPECT_EQ(marker(), 6);
-}
-
-// Registered again that way, the DropTable outlives the replay; on the TitleScreen it finds no
-// foot and says nothing.
-TEST_F(FootExitTest, ADropTableLeftRegisteredDoesNothingOffTheFootScreen) {
-    open(4);
-    tap("nextBtn1");
-    game.advanceMs(200);
-    pick(4, 3);
-    game.advanceMs(2000);
-    tap("replayBut");
-    ASSERT_EQ(main().label(), "startpage");
-    ASSERT_TRUE(stageHas(rt::EventType::Release, "upfunnn"));
-    size_t lines = game.trace.lines().size();
-    int appears0 = appears();
-    game.release({400, 240});
-    EXPECT_EQ(game.trace.lines().size(), lines);
-    EXPECT_EQ(appears(), appears0);
-    EXPECT_EQ(cursor().currentFrame(), 1) << "the replay put the ring down";
-}
-
 // The MenuExit puts the held item down (it used to keep it dragged, the pointer hidden).
 TEST_F(FootExitTest, TheMenuButtonLeavesAtOncePuttingDownWhatIsHeld) {
     open(6);

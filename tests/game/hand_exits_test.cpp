@@ -87,6 +87,7 @@ TEST_F(HandExitsTest, AGhostPreviewEndsWithItsItemPutDown) {
     const Way ways[] = {
         {"Close", [this] { tap("paneld1.closebtn"); }},
         {"the pointer coming onto Refresh", [this] { game.move(centre("paneld1.refreshbtn")); }},
+        {"Next", [this] { tap("nextBtn1"); }},
     };
     for (const Way& way : ways) {
         for (const ItemFamily* family : {&kRings, &kBands}) {
@@ -199,24 +200,6 @@ TEST_F(HandExitsTest, MenuLeavesAtOnceAndDuringTheSecondAfterNext) {
     EXPECT_EQ(frameOf("iconMc3"), 1);
     game.advanceMs(800);
     EXPECT_EQ(main().label(), "selectPage");
-}
-
-// The ItemTray arriving in the second after Next arms its buttons again; a pick then registers
-// the DropTable again, which applies until the finish step removes it once more.
-TEST_F(HandExitsTest, APickInTheSecondAfterNextAppliesUntilTheFinishStep) {
-    tap("panel.Mdd1.p2");
-    game.advanceMs(1500);
-    tap("nextBtn1");
-    game.advanceMs(600);
-    EXPECT_TRUE(clip(itemButton(kStickers, 1)).pressable) << "armed by the ItemTray's arrival";
-    tap(itemButton(kStickers, 1));
-    EXPECT_TRUE(stageHas(rt::EventType::Release, "upfunnn1"));
-    dropOn(nail(3));
-    EXPECT_TRUE(shows(layer(kStickers, 1, 3)));
-    EXPECT_EQ(field("decorvar3"), 1);
-    game.advanceMs(400);
-    EXPECT_EQ(main().label(), "selectPage");
-    EXPECT_FALSE(stageHas(rt::EventType::Release, "upfunnn1"));
 }
 
 // A player who goes on to another stage within the second after Next stays there.

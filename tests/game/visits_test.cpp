@@ -237,4 +237,78 @@ INSTANTIATE_TEST_SUITE_P(Exits, ExitsTest, ::testing::ValuesIn(kExits), [](const
     return name;
 });
 
+// Next closes a studio's trays (it used to leave them armed, so that a tray could slide back over
+// the ClosingScreen): no CategoryButton or ItemButton takes a press, whether the ItemTray was
+// open or a category's slide was still under way, and no tray comes in afterwards.
+struct StudioNext {
+    const char* name;
+    const char* screen;
+    design::Families families;
+    const char* openCategory;  // the CategoryButtons' press handler
+    int msFromCategoryToNext;  // below 1000 the CategoryTray is still sliding out, then the ItemTray in
+};
+
+inline void PrintTo(const StudioNext& row, std::ostream* out) { *out << row.name; }
+
+class TraysTest : public PlayerTest, public ::testing::WithParamInterface<StudioNext> {
+public:
+    const char* itemTray() { return std::string(GetParam().screen) == "level3" ? "paneld1" : "panel1"; }
+    std::string itemButton(int kind) {
+        const design::ItemFamily& family = GetParam().families[size_t(frameOf(itemTray()) - 1)];
+        return std::string(itemTray()) + ".Mdd1." + family.button(kind);
+    }
+    void expectNothingArmed() {
+        const StudioNext& row = GetParam();
+        for (size_t k = 1; k <= row.families.size(); ++k) {
+            rt::Clip& button = clip("panel.Mdd1.p" + std::to_string(k));
+            EXPECT_FALSE(button.pressable) << "category " << k;
+            EXPECT_FALSE(button.has(rt::EventType::Press, row.openCategory)) << "category " << k;
+        }
+        for (int kind = 1; kind <= design::kKinds; ++kind) {
+            rt::Clip& button = clip(itemButton(kind));
+            EXPECT_FALSE(button.pressable) << "item " << kind;
+            EXPECT_FALSE(button.has(rt::EventType::Press, row.families[0].pickUp)) << "item " << kind;
+        }
+    }
+};
+
+const StudioNext kStudioNexts[] = {
+    {"hand, category sliding out", "level3", design::hand::kHandFamilies, "panels1", 500},
+    {"hand, item tray sliding in", "level3", design::hand::kHandFamilies, "panels1", 1500},
+    {"hand, item tray open", "level3", design::hand::kHandFamilies, "panels1", 2100},
+    {"foot, item tray sliding in", "level5", design::foot::kFootFamilies, "panelss1", 1500},
+    {"foot, item tray open", "level5", design::foot::kFootFamilies, "panelss1", 2100},
+};
+
+TEST_P(TraysTest, NextClosesTheTrays) {
+    const StudioNext& row = GetParam();
+    toSelect();
+    byLabel(row.screen);
+    game.advanceMs(1100);
+    tap("panel.Mdd1.p1");
+    game.advanceMs(row.msFromCategoryToNext);
+    double itemTrayX = clip(itemTray()).x;
+    tap("nextBtn1");
+    game.advanceMs(900);
+    ASSERT_EQ(main().label(), row.screen);
+    expectNothingArmed();
+    if (row.msFromCategoryToNext < 1000) EXPECT_EQ(clip(itemTray()).x, itemTrayX) << "the ItemTray stays out";
+    tap("panel.Mdd1.p2");
+    tap(itemButton(1));
+    EXPECT_EQ(frameOf(itemTray()), 1) << "no other category opens";
+    EXPECT_EQ(frameOf("dragMc"), 1) << "nothing is picked";
+    if (std::string(row.screen) == "level5") {
+        game.advanceMs(2000);
+        expectNothingArmed();
+        EXPECT_TRUE(clip("rate").visible) << "the ClosingScreen";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Studios, TraysTest, ::testing::ValuesIn(kStudioNexts), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ' || c == ',') c = '_';
+    return name;
+});
+
 }  // namespace
