@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/game/hand_design_fixture.h"
 
@@ -67,6 +68,18 @@ TEST_F(HandLayoutTest, RingAndBandAreWornOnTheFingerTheyAreDroppedOn) {
             EXPECT_EQ(worn.bounds().bottom, area.bottom) << clipName << " frame " << frame;
         }
     }
+}
+
+// Bottom to top on a nail: polish, the nail decor's patterns, a sticker; the ring and band over
+// all of them, so that no layer hides one the player put on after it in that order.
+TEST_F(HandLayoutTest, LayersStackAsTheyAreWorn) {
+    const std::vector<std::string> bottomToTop = {"polish_mc", "qw1_mc", "qw2_mc", "qw3_mc", "qw4_mc", "qw5_mc",
+                                                  "qw6_mc",    "decs_mc", "rings_mc", "bands_mc"};
+    std::vector<std::string> drawn;
+    for (const rt::ClipPtr& child : clip(kHand).children())
+        if (std::find(bottomToTop.begin(), bottomToTop.end(), child->name()) != bottomToTop.end())
+            drawn.push_back(child->name());
+    EXPECT_EQ(drawn, bottomToTop);
 }
 
 // The refresh and close buttons stand well apart from the polish ItemButtons, whose release
