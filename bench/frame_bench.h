@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/headless_game.h"
-#include "runtime/sdl/renderer.h"
+#include "runtime/sdl/render/renderer.h"
 
 namespace bench {
 

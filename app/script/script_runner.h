@@ -8,7 +8,7 @@
 
 #include "app/headless_game.h"
 #include "app/script/script_lines.h"
-#include "runtime/sdl/renderer.h"
+#include "runtime/sdl/render/renderer.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/sdl/renderer.h"
+#include "runtime/sdl/render/renderer.h"
 
 namespace rt {
 

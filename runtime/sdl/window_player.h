@@ -8,7 +8,7 @@
 #include <string>
 
 #include "runtime/runtime.h"
-#include "runtime/sdl/renderer.h"
+#include "runtime/sdl/render/renderer.h"
 #include "runtime/services/overlay.h"
 
 namespace rt {

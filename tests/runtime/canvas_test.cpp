@@ -10,7 +10,7 @@
 #include <numeric>
 #include <vector>
 
-#include "runtime/sdl/canvas.h"
+#include "runtime/sdl/render/software/canvas.h"
 
 namespace {
 

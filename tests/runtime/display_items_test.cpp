@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fixture.h"
-#include "runtime/sdl/display_items.h"
+#include "runtime/sdl/render/display_items.h"
 
 namespace rttest {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/sdl/ink_boxes.h"
+#include "runtime/sdl/render/ink_boxes.h"
 #include "runtime/sdl/screenshot.h"
 
 namespace {

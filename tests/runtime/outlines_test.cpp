@@ -4,8 +4,8 @@
 #include <numbers>
 #include <vector>
 
-#include "runtime/sdl/scanline.h"
-#include "runtime/sdl/outlines.h"
+#include "runtime/sdl/render/scanline.h"
+#include "runtime/sdl/render/outlines.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "fixture.h"
 #include "runtime/sdl/screenshot.h"
-#include "runtime/sdl/text_cache.h"
+#include "runtime/sdl/render/text_cache.h"
 
 namespace rttest {
 namespace {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/sdl/scanline.h"
-#include "runtime/sdl/outlines.h"
+#include "runtime/sdl/render/scanline.h"
+#include "runtime/sdl/render/outlines.h"
 
 namespace {
 

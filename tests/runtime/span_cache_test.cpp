@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/sdl/span_cache.h"
+#include "runtime/sdl/render/span_cache.h"
 
 namespace {
 

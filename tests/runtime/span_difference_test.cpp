@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/sdl/outlines.h"
-#include "runtime/sdl/scanline.h"
-#include "runtime/sdl/span_difference.h"
+#include "runtime/sdl/render/outlines.h"
+#include "runtime/sdl/render/scanline.h"
+#include "runtime/sdl/render/span_difference.h"
 
 namespace {
 

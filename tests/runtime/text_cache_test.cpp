@@ -6,7 +6,7 @@
 
 #include "runtime/sdl/screenshot.h"
 #include "runtime/default_font.h"
-#include "runtime/sdl/text_cache.h"
+#include "runtime/sdl/render/text_cache.h"
 
 namespace {
 

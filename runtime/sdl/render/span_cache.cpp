@@ -1,4 +1,4 @@
-#include "runtime/sdl/span_cache.h"
+#include "runtime/sdl/render/span_cache.h"
 
 #include <algorithm>
 #include <bit>

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "runtime/sdl/paint.h"
+#include "runtime/sdl/render/paint.h"
 
 namespace rt {
 

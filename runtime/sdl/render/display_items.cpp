@@ -1,4 +1,4 @@
-#include "runtime/sdl/display_items.h"
+#include "runtime/sdl/render/display_items.h"
 
 #include <algorithm>
 #include <cmath>

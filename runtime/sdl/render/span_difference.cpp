@@ -1,6 +1,6 @@
-#include "runtime/sdl/span_difference.h"
+#include "runtime/sdl/render/span_difference.h"
 
-#include "runtime/sdl/scanline.h"
+#include "runtime/sdl/render/scanline.h"
 
 #include <algorithm>
 #include <cstddef>

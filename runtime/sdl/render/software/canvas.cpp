@@ -1,4 +1,4 @@
-#include "runtime/sdl/canvas.h"
+#include "runtime/sdl/render/software/canvas.h"
 
 namespace rt {
 

@@ -1,10 +1,10 @@
-#include "runtime/sdl/outlines.h"
+#include "runtime/sdl/render/outlines.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "runtime/sdl/whole_pixel.h"
+#include "runtime/sdl/render/whole_pixel.h"
 
 namespace rt {
 

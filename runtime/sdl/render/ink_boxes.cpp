@@ -1,4 +1,4 @@
-#include "runtime/sdl/ink_boxes.h"
+#include "runtime/sdl/render/ink_boxes.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "runtime/sdl/picture_cache.h"
+#include "runtime/sdl/render/picture_cache.h"
 
 #include <string>
 #include <vector>

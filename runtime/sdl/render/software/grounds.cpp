@@ -1,11 +1,11 @@
-#include "runtime/sdl/grounds.h"
+#include "runtime/sdl/render/software/grounds.h"
 
 #include <algorithm>
 #include <optional>
 #include <span>
 
-#include "runtime/sdl/canvas.h"
-#include "runtime/sdl/rect_bounds.h"
+#include "runtime/sdl/render/software/canvas.h"
+#include "runtime/sdl/render/rect_bounds.h"
 
 namespace rt {
 

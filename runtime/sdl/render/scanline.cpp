@@ -1,10 +1,10 @@
-#include "runtime/sdl/scanline.h"
+#include "runtime/sdl/render/scanline.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "runtime/sdl/whole_pixel.h"
+#include "runtime/sdl/render/whole_pixel.h"
 
 namespace rt {
 

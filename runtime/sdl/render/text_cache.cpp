@@ -1,11 +1,11 @@
-#include "runtime/sdl/text_cache.h"
+#include "runtime/sdl/render/text_cache.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
-#include "runtime/sdl/ink_boxes.h"
+#include "runtime/sdl/render/ink_boxes.h"
 
 namespace rt {
 

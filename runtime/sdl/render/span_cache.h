@@ -9,7 +9,7 @@
 
 #include "runtime/art.h"
 #include "runtime/geometry.h"
-#include "runtime/sdl/rect_bounds.h"
+#include "runtime/sdl/render/rect_bounds.h"
 
 namespace rt {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "runtime/sdl/display_items.h"
-#include "runtime/sdl/span_cache.h"
+#include "runtime/sdl/render/display_items.h"
+#include "runtime/sdl/render/span_cache.h"
 
 namespace rt {
 

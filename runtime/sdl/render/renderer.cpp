@@ -1,0 +1,61 @@
+#include "runtime/sdl/render/renderer.h"
+
+#include <utility>
+
+#include "runtime/sdl/render/scanline.h"
+
+namespace rt {
+
+Renderer::Renderer(SDL_Renderer* target, Trace& trace, RendererOptions options)
+    : Renderer(target, nullptr, trace, std::move(options)) {}
+
+Renderer::Renderer(SDL_Surface* target, Trace& trace, RendererOptions options)
+    : Renderer(target ? SDL_CreateSoftwareRenderer(target) : nullptr, target, trace, std::move(options)) {
+    ownRenderer_.reset(target_);
+    if (!target_) trace.line(std::string("cannot draw on the surface: ") + (target ? SDL_GetError() : "there is none"));
+}
+
+Renderer::Renderer(SDL_Renderer* target, SDL_Surface* surface, Trace& trace, RendererOptions options)
+    : target_(target),
+      options_(std::move(options)),
+      texts_(target, trace, options_.fontPath, options_.textCacheLimit),
+      pictures_(target, trace),
+      layout_(texts_, options_.background),
+      sdl_(target, texts_, pictures_, options_.bars) {
+    if (surface && target && !options_.asAccelerated) painter_.emplace(surface, target, sdl_, texts_, options_.bars);
+}
+
+void Renderer::forgetTextures() {
+    invalidate();
+    texts_.forgetTextures();
+    pictures_.forgetTextures();
+}
+
+bool Renderer::render(const Stage& stage, const Letterbox& view, const OverlaySource* overlay) {
+    if (!target_) return false;
+    frame_.view = view;
+    SDL_GetRendererOutputSize(target_, &frame_.width, &frame_.height);
+    const SDL_Rect output{0, 0, frame_.width, frame_.height};
+    const SDL_Rect stagePixels = pixelsOf(view.stageArea());
+    if (!SDL_IntersectRect(&stagePixels, &output, &frame_.stage)) frame_.stage = {0, 0, 0, 0};
+    if (stage.hasRoot())
+        surveyDisplay(stage.root(), view.transform(), frame_.items);
+    else
+        frame_.items.clear();
+    frame_.boxes.clear();
+    if (overlay) frame_.boxes = overlay->overlays();
+    if (drawn_ && frame_.looksLike(shown_)) return false;
+
+    layout_.layOut(frame_);
+    if (painter_ && painter_->paints())
+        painter_->paintFrame(frame_);
+    else
+        sdl_.drawFrame(frame_);
+    std::swap(frame_, shown_);
+    drawn_ = true;
+    pictures_.sweep();
+    layout_.sweep();
+    return true;
+}
+
+}  // namespace rt
