@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,27 @@ TEST_P(CareLayout, TheHandOrFootStaysClearOfTheIconsButtonsAndAdvertStrip) {
                                      std::string(twin().menuButton), std::string(twin().panel) + ".nextBtn1",
                                      std::string("topads")})
         EXPECT_FALSE(rt::overlaps(body, clip(other))) << other;
+}
+
+// Each rubbing tool counts wherever its hint sends the player: rubbed across the middle of the
+// hand or foot, or of the soap or cream it takes off, it ends.
+TEST_P(CareLayout, RubbingTheMiddleOfWhatTheHintNamesEndsEachTool) {
+    const std::string body = twin().body;
+    const std::map<int, std::string> rubbedArt = {
+        {1, body}, {3, body}, {4, twin().rubbed[2]}, {5, body}, {8, body}, {9, twin().rubbed[7]}, {10, body},
+    };
+    enter();
+    for (int tool = 1; tool <= 10; ++tool) {
+        auto art = rubbedArt.find(tool);
+        if (art == rubbedArt.end()) {
+            playTool(tool);
+            continue;
+        }
+        pick(tool);
+        rub(art->second, 400);
+        EXPECT_EQ(held(), 1) << "tool " << tool << " rubbed over " << art->second;
+        if (held() != 1) return;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, CareLayout, ::testing::Values(kManicure, kPedicure),

@@ -40,8 +40,10 @@ TEST_P(CareTools, PickingEachTool) {
 }
 
 // Each rubbing tool steps its clip and the bar once a move over its clip, and is done on the
-// move that brings the clip to its end frame, with the sounds of the frames it passes.
+// move that brings the clip to its end frame, with the sounds of the frames it passes. Its
+// meter's bar reads full on that move and not before.
 TEST_P(CareTools, EachRubbingToolEndsOnItsLastMoveWithItsSounds) {
+    constexpr double kTrack = 300;  // the meter's track, that a full bar fills
     struct Case {
         int handMoves, footMoves;
         const char* sound;
@@ -69,8 +71,10 @@ TEST_P(CareTools, EachRubbingToolEndsOnItsLastMoveWithItsSounds) {
         int heldFrame = held();
         rub(twin().rubbed[size_t(tool - 1)], moves - 1);
         EXPECT_EQ(held(), heldFrame) << "one move short";
-        EXPECT_EQ(frameOf("loadMc.ldM1"), std::min(moves, 240));
+        EXPECT_EQ(frameOf("loadMc.ldM1"), moves);
+        EXPECT_LT(clip("loadMc.ldM1").bounds().width(), kTrack - kTrack / moves / 2) << "one move short";
         rub(twin().rubbed[size_t(tool - 1)], 1);
+        EXPECT_NEAR(clip("loadMc.ldM1").bounds().width(), kTrack, 0.01) << "full as the tool ends";
         EXPECT_EQ(held(), 1);
         EXPECT_FALSE(dragging());
         EXPECT_TRUE(pointerShown());

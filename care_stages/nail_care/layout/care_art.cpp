@@ -17,6 +17,8 @@ constexpr int kCreamRest = 450;
 constexpr int kPasteFrames = 32;
 constexpr int kGlowFrames = 240;
 constexpr int kMaxSpots = 18;
+// How many places scatter tries for each spot it needs before it gives up on the rest.
+constexpr int kSpotTries = 12;
 
 rt::Symbol clipOf(const std::string& name, int frames, const Area& area) {
     rt::Symbol s;
@@ -68,47 +70,59 @@ std::vector<rt::ArtSpan> staged(int first, int last, int stages,
 
 rt::Shape hitArea(const Area& a) { return rt::decoration(rt::rect(a.x, a.y, a.w, a.h, rt::rgb(0xffffff, 0))); }
 
-std::vector<rt::Shape> scatter(const Area& a, int count, const std::function<rt::Shape(rt::Point)>& make) {
+std::vector<rt::Shape> scatter(const Patch& patch, int count, const std::function<rt::Shape(rt::Point)>& make) {
+    const Area& a = patch.area;
+    auto onSkin = [&](rt::Point p) {
+        return patch.skin.empty() ||
+               std::any_of(patch.skin.begin(), patch.skin.end(), [p](const rt::Shape& s) { return s.contains(p); });
+    };
+    auto wholly = [&](const rt::Shape& spot) {
+        rt::Rect b = spot.box();
+        rt::Point c = b.centre();
+        return onSkin(c) && onSkin({b.left, c.y}) && onSkin({b.right, c.y}) && onSkin({c.x, b.top}) &&
+               onSkin({c.x, b.bottom});
+    };
     std::vector<rt::Shape> shapes;
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; int(shapes.size()) < count && k < kSpotTries * (count + 1); ++k) {
         // An even spread that looks loose: the golden ratio's steps across, a third's down.
         double u = std::fmod(0.31 + k * 0.618034, 1.0), v = std::fmod(0.17 + k * 0.381966 + k / 7.0, 1.0);
-        shapes.push_back(make({a.x + 10 + u * (a.w - 20), a.y + 10 + v * (a.h - 20)}));
+        rt::Shape spot = make({a.x + 10 + u * (a.w - 20), a.y + 10 + v * (a.h - 20)});
+        if (wholly(spot)) shapes.push_back(spot);
     }
     return shapes;
 }
 
-rt::Symbol waterClip(const std::string& name, int frames, const Area& area) {
-    rt::Symbol s = clipOf(name, frames, area);
-    addSpans(s, staged(2, kRubbedUntil, 16, [&](double t) { return scatter(area, spots(t), drop); }));
-    addSpans(s, staged(kRubbedUntil + 1, frames, 16, [&](double t) { return scatter(area, spots(1 - t), drop); }));
+rt::Symbol waterClip(const std::string& name, int frames, const Patch& patch) {
+    rt::Symbol s = clipOf(name, frames, patch.area);
+    addSpans(s, staged(2, kRubbedUntil, 16, [&](double t) { return scatter(patch, spots(t), drop); }));
+    addSpans(s, staged(kRubbedUntil + 1, frames, 16, [&](double t) { return scatter(patch, spots(1 - t), drop); }));
     return s;
 }
 
-rt::Symbol soapClip(const std::string& name, int frames, const Area& area) {
-    rt::Symbol s = clipOf(name, frames, area);
-    addSpans(s, staged(2, kRubbedUntil, 16, [&](double t) { return scatter(area, spots(t), bubble); }));
+rt::Symbol soapClip(const std::string& name, int frames, const Patch& patch) {
+    rt::Symbol s = clipOf(name, frames, patch.area);
+    addSpans(s, staged(2, kRubbedUntil, 16, [&](double t) { return scatter(patch, spots(t), bubble); }));
     addSpans(s, staged(kRubbedUntil + 1, frames, 16, [&](double t) {
-                 std::vector<rt::Shape> shapes = scatter(area, spots(1 - t), bubble);
+                 std::vector<rt::Shape> shapes = scatter(patch, spots(1 - t), bubble);
                  // The rinse water comes and runs off.
-                 for (rt::Shape& d : scatter(area, spots(2 * t * (1 - t)), drop)) shapes.push_back(d);
+                 for (rt::Shape& d : scatter(patch, spots(2 * t * (1 - t)), drop)) shapes.push_back(d);
                  return shapes;
              }));
     return s;
 }
 
-rt::Symbol creamClip(const std::string& name, const Area& area) {
-    rt::Symbol s = clipOf(name, kCreamRest, area);
+rt::Symbol creamClip(const std::string& name, const Patch& patch) {
+    rt::Symbol s = clipOf(name, kCreamRest, patch.area);
     auto cream = [](rt::Point p) { return blob(p, kCream); };
-    addSpans(s, staged(2, kRubbedUntil, 16, [&](double t) { return scatter(area, spots(t), cream); }));
-    addSpans(s, staged(kRubbedUntil + 1, kCreamRest, 12, [&](double t) { return scatter(area, spots(1 - t), cream); }));
+    addSpans(s, staged(2, kRubbedUntil, 16, [&](double t) { return scatter(patch, spots(t), cream); }));
+    addSpans(s, staged(kRubbedUntil + 1, kCreamRest, 12, [&](double t) { return scatter(patch, spots(1 - t), cream); }));
     return s;
 }
 
-rt::Symbol pasteClip(const std::string& name, const Area& area) {
-    rt::Symbol s = clipOf(name, kPasteFrames, area);
+rt::Symbol pasteClip(const std::string& name, const Patch& patch) {
+    rt::Symbol s = clipOf(name, kPasteFrames, patch.area);
     auto paste = [](rt::Point p) { return blob(p, kPaste); };
-    addSpans(s, staged(2, kPasteFrames, 10, [&](double t) { return scatter(area, spots(t), paste); }));
+    addSpans(s, staged(2, kPasteFrames, 10, [&](double t) { return scatter(patch, spots(t), paste); }));
     return s;
 }
 
@@ -131,7 +145,7 @@ rt::Symbol dustClip(const std::string& name, double nailWidth) {
                      {{area.x, area.y + 6}, {area.x + nailWidth * 0.25, area.y}, {area.x + nailWidth * 0.5, area.y + 6},
                       {area.x + nailWidth * 0.75, area.y}, {area.x + nailWidth, area.y + 6}},
                      rt::rgb(0xffffff, uint8_t(220 * (1.1 - t)))))};
-                 for (rt::Shape& speck : scatter(area, spots(t) / 3, [](rt::Point p) {
+                 for (rt::Shape& speck : scatter({area, {}}, spots(t) / 3, [](rt::Point p) {
                           return rt::decoration(rt::ellipse(p.x, p.y, 2, 2, kDust));
                       }))
                      rough.push_back(speck);

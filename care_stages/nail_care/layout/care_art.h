@@ -44,18 +44,26 @@ std::vector<rt::ArtSpan> staged(int first, int last, int stages,
                                 const std::function<std::vector<rt::Shape>(double)>& draw);
 // The clip's constant hit area: never drawn, never under the pointer, always in its bounds.
 rt::Shape hitArea(const Area& area);
-// `count` small shapes spread evenly over the area, each made by `make` at its centre.
-std::vector<rt::Shape> scatter(const Area& area, int count, const std::function<rt::Shape(rt::Point)>& make);
+// Where a ScrubClip or PasteClip takes the HotSpot (`area`) and where its drops, foam or cream
+// may lie: on the skin, the shapes of the hand or foot, wholly.
+struct Patch {
+    Area area;
+    std::vector<rt::Shape> skin;
+};
+// `count` small shapes spread evenly over the patch, each made by `make` at its centre; a spot
+// that would stand off the skin is left out and the next one taken, so each count's spots are
+// the first ones of a larger count.
+std::vector<rt::Shape> scatter(const Patch& patch, int count, const std::function<rt::Shape(rt::Point)>& make);
 
-// ScrubClips: their art over `area` through each frame range that a tool rubs.
+// ScrubClips: their art over the patch through each frame range that a tool rubs.
 // Water on frames 2 to 240, dried away by the towel from 241 to `frames`.
-rt::Symbol waterClip(const std::string& name, int frames, const Area& area);
+rt::Symbol waterClip(const std::string& name, int frames, const Patch& patch);
 // Soap foam on frames 2 to 240, rinsed away from 241 to `frames`.
-rt::Symbol soapClip(const std::string& name, int frames, const Area& area);
+rt::Symbol soapClip(const std::string& name, int frames, const Patch& patch);
 // Cream on frames 2 to 240, rinsed away from 241 to its rest frame 450.
-rt::Symbol creamClip(const std::string& name, const Area& area);
+rt::Symbol creamClip(const std::string& name, const Patch& patch);
 // The scrub paste spreading over frames 2 to 32.
-rt::Symbol pasteClip(const std::string& name, const Area& area);
+rt::Symbol pasteClip(const std::string& name, const Patch& patch);
 // The shine that the rinse after the cream brings, over 240 frames.
 rt::Symbol glowClip(const std::string& name, const Area& area);
 // A DustClip: a rough nail edge filed smooth over 30 frames, a gleam on the last.

@@ -18,7 +18,8 @@ using art::kToolLooks;
 constexpr const char* kToolIconSymbol = "Symbol7_535";
 constexpr const char* kCutMarkerScript = "Group4_1218";
 constexpr int kMeterFrames = 8;
-constexpr int kBarFrames = 240;
+// Longer than any tool's rubbing: each meter scales the bar to its own tool's moves.
+constexpr int kBarFrames = 400;
 constexpr double kBarWidth = 300;
 constexpr int kCaptionFrames = 6;
 constexpr int kCreamTool = 8, kFootCreamCursorFrame = 36;
@@ -77,32 +78,14 @@ rt::Symbol toolIcon() {
     return s;
 }
 
-// The ProgressMeter: off on frame 1; frames 2 to 8 the meters of the seven rubbing tools, each
-// filled by the one bar `ldM1`.
-rt::Symbol progressMeter() {
-    rt::Symbol s;
-    s.name = "ProgressMeter";
-    s.frames = kMeterFrames;
-    s.script = "ProgressMeter";
-    for (int f = 2; f <= kMeterFrames; ++f) {
-        const art::ToolLook& look = kToolLooks[size_t(kMeterTools[f] - 1)];
-        s.art.push_back({f, f,
-                         {rt::decoration(rt::roundRect(-170, -22, 340, 44, 12, kWhite)),
-                          rt::label(-170, -46, 340, 22, look.name, 16, look.colour),
-                          rt::decoration(rt::outlineRect(-kBarWidth / 2, -10, kBarWidth, 20, look.colour, 2))}});
-    }
-    s.children.push_back(art::place("ldM1", "ProgressBar", {-kBarWidth / 2, -10}));
-    return s;
-}
-
+// Frame f is f - 1 moves of kBarFrames - 1 long.
 rt::Symbol progressBar() {
     rt::Symbol s;
     s.name = "ProgressBar";
     s.frames = kBarFrames;
-    for (rt::ArtSpan& span : art::staged(1, kBarFrames, 30, [](double t) {
-             return std::vector<rt::Shape>{rt::decoration(rt::rect(0, 0, kBarWidth * t, 20, kGreen))};
-         }))
-        s.art.push_back(std::move(span));
+    for (int f = 2; f <= kBarFrames; ++f)
+        s.art.push_back(
+            {f, f, {rt::decoration(rt::rect(0, 0, kBarWidth * (f - 1) / (kBarFrames - 1), 20, kGreen))}});
     return s;
 }
 
@@ -138,12 +121,32 @@ rt::Symbol wellDonePanel() {
 
 }  // namespace
 
+// The ProgressMeter: off on frame 1; frames 2 to 8 the meters of the seven rubbing tools, each
+// filled by the one bar `ldM1`. The bar starts empty on its frame 1 and grows by one frame a
+// move; on meter frame f its script scales it to be full after the tool's moves, kept in the
+// symbol for it.
+rt::Symbol progressMeter(const std::string& name, const MeterMoves& moves) {
+    rt::Symbol s;
+    s.name = name;
+    s.frames = kMeterFrames;
+    s.script = "ProgressMeter";
+    for (int f = 2; f <= kMeterFrames; ++f) {
+        s.params[std::to_string(f)] = std::to_string(moves[size_t(f - 2)]);
+        const art::ToolLook& look = kToolLooks[size_t(kMeterTools[f] - 1)];
+        s.art.push_back({f, f,
+                         {rt::decoration(rt::roundRect(-170, -22, 340, 44, 12, kWhite)),
+                          rt::label(-170, -46, 340, 22, look.name, 16, look.colour),
+                          rt::decoration(rt::outlineRect(-kBarWidth / 2, -10, kBarWidth, 20, look.colour, 2))}});
+    }
+    s.children.push_back(art::place("ldM1", "ProgressBar", {-kBarWidth / 2, -10}));
+    return s;
+}
+
 void defineCareSymbols(rt::SymbolLibrary& symbols) {
     if (symbols.has(kToolIconSymbol)) return;
     symbols.add(shell::stillSymbol("ToolIconButton", {rt::rect(-48, -48, 96, 96, rt::rgb(0xffffff, 0))}));
     symbols.add(toolIcon());
     symbols.add(progressBar());
-    symbols.add(progressMeter());
     symbols.add(praiseCaption());
     symbols.add(shell::stillSymbol("WellDoneButton", shell::buttonArt(140, 56, "Next", kGreen, 26)));
     symbols.add(wellDonePanel());
@@ -167,11 +170,18 @@ void bindCareScripts(rt::ScriptRegistry& scripts) {
             for (int nail = 1; nail <= kNailCount; ++nail) self->child("cirS" + std::to_string(nail)).visible = false;
         });
     });
-    // The bar shows only on a meter.
+    // The bar shows only on a meter, as long as that meter's tool.
     scripts.add("ProgressMeter", [](rt::Clip& meter) {
         rt::Clip* self = &meter;
         meter.setFrameAction(1, [self] { self->child("ldM1").visible = false; });
-        for (int f = 2; f <= kMeterFrames; ++f) meter.setFrameAction(f, [self] { self->child("ldM1").visible = true; });
+        for (int f = 2; f <= kMeterFrames; ++f) {
+            double scale = double(kBarFrames - 1) / std::stoi(meter.symbol().params.at(std::to_string(f)));
+            meter.setFrameAction(f, [self, scale] {
+                rt::Clip& bar = self->child("ldM1");
+                bar.visible = true;
+                bar.scaleX = scale;
+            });
+        }
     });
     // The panel's button is out of reach until the panel shows.
     scripts.add("WellDonePanel", [](rt::Clip& panel) {

@@ -24,11 +24,14 @@ constexpr std::array<Toe, 5> kToes = {{
 }};
 constexpr double kLongNailHeight = 26;
 // Tool 1 rubs anywhere on the container `waterdrop_mc`, the others only on their own clip: the
-// water lies on the front of the foot, the rinse on the heel, the soap over both.
+// water lies on the front of the foot, the soap, the cream and the rinse after it over the sole.
 constexpr Area kFront{-110, -80, 220, 90};
-constexpr Area kHeel{-100, 30, 200, 115};
 constexpr Area kSole{-115, -80, 230, 225};
 constexpr Area kWholeFoot{-120, -150, 240, 300};
+
+// The moves of the water, soap, rinse, towel, cream, rinse and towel: from the frame where the
+// tool's clip starts to the StepFrame that ends the tool.
+constexpr MeterMoves kMeterMoves = {239, 239, 300, 209, 239, 239, 209};
 
 constexpr std::array<const char*, 5> kDustClasses = {
     "Layer33_1196", "Layer33copy_1198", "Layer33copy2_1200", "Layer33copy3_1202", "Layer33copy4_1204",
@@ -36,12 +39,21 @@ constexpr std::array<const char*, 5> kDustClasses = {
 
 rt::Point nailOf(const Toe& toe) { return {toe.centre.x, toe.centre.y - toe.radius * 0.35}; }
 
+// The skin of the foot: the sole and the five toes.
+std::vector<rt::Shape> skin() {
+    std::vector<rt::Shape> shapes = {rt::ellipse(0, 25, 112, 122, art::kSkin)};
+    for (const Toe& toe : kToes)
+        shapes.push_back(rt::ellipse(toe.centre.x, toe.centre.y, toe.radius, toe.radius * 1.2, art::kSkin));
+    return shapes;
+}
+
+art::Patch onSkin(const Area& area) { return {area, skin()}; }
+
 std::vector<rt::Shape> footArt() {
-    std::vector<rt::Shape> shapes = {rt::decoration(rt::ellipse(0, 25, 112, 122, art::kSkin)),
-                                     rt::decoration(rt::ellipse(0, 110, 70, 30, art::kSkinShade))};
+    std::vector<rt::Shape> shapes;
+    for (const rt::Shape& part : skin()) shapes.push_back(rt::decoration(part));
+    shapes.insert(shapes.begin() + 1, rt::decoration(rt::ellipse(0, 110, 70, 30, art::kSkinShade)));  // heel
     for (const Toe& toe : kToes) {
-        rt::Shape toeShape = rt::ellipse(toe.centre.x, toe.centre.y, toe.radius, toe.radius * 1.2, art::kSkin);
-        shapes.push_back(rt::decoration(toeShape));
         rt::Point nail = nailOf(toe);
         double w = toe.nailWidth * 0.8;
         shapes.push_back(rt::decoration(rt::roundRect(nail.x - w / 2, nail.y - 6, w, 16, w / 2, art::kShortNail)));
@@ -64,19 +76,20 @@ rt::Symbol foot() {
 }  // namespace
 
 void defineFootSymbols(rt::SymbolLibrary& symbols) {
-    symbols.add(art::waterClip("Layer35_1211", 449, kFront));
-    symbols.add(art::soapClip("Layer36_1214", 540, kSole));
-    symbols.add(art::waterClip("yuio_1213", 449, kHeel));
+    symbols.add(art::waterClip("Layer35_1211", 449, onSkin(kFront)));
+    symbols.add(art::soapClip("Layer36_1214", 540, onSkin(kSole)));
+    symbols.add(art::waterClip("yuio_1213", 449, onSkin(kSole)));
     rt::Symbol water = art::holder("FootWater", {art::place("soap_mc", "Layer36_1214", {0, 0}),
                                                  art::place("drop_mc", "Layer35_1211", {0, 0}),
                                                  art::place("drop1_mc", "yuio_1213", {0, 0})});
     water.art.push_back({1, 1, {art::hitArea(kSole)}});
     symbols.add(water);
-    symbols.add(art::creamClip("Layer37_1206", kSole));
-    symbols.add(art::pasteClip("YUIYI_1182", kSole));
+    symbols.add(art::creamClip("Layer37_1206", onSkin(kSole)));
+    symbols.add(art::pasteClip("YUIYI_1182", onSkin(kSole)));
     symbols.add(art::glowClip("FootGlow", kWholeFoot));
     std::array<art::NailSpot, 5> nails;
     for (size_t i = 0; i < kToes.size(); ++i) nails[i] = {nailOf(kToes[i]), kToes[i].nailWidth};
+    symbols.add(progressMeter("FootMeter", kMeterMoves));
     art::defineNails(symbols, "Foot", kFoot, nails, kDustClasses, kLongNailHeight);
     symbols.add(foot());
     symbols.add(art::toolHint("tryuuy_1219", "foot"));
@@ -91,7 +104,7 @@ std::vector<rt::ChildPlacement> footPlacements() {
         art::place("nailmc", "FootCutMarkers", {0, 0}),
         art::place("txtMc1", "PraiseCaption", {400, 230}),
         art::place("hintMc1", "tryuuy_1219", {-200, 240}),
-        art::place("loadMc", "ProgressMeter", {400, 448}),
+        art::place("loadMc", "FootMeter", {400, 448}),
         art::place("IconMc", "Symbol7_535", {1000, 200}),
         art::place("greatmc", "WellDonePanel", {400, 240}),
         art::place("nextBtn1", "PedicureNextButton", {690, 425}),
