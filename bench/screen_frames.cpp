@@ -3,7 +3,8 @@
 // Each screen is reached as a player reaches it, by the moves of its table; the design studios
 // then show an item of every family on every nail, more than a player's few moves would.
 // A last benchmark times the frame the still title screen usually costs: a tick and a render
-// that finds nothing changed.
+// that finds nothing changed. Where an OpenGL context can be made, each screen's frame and the
+// empty frame are timed through SDL's OpenGL renderer as well, and shown beside the software ones.
 #include <span>
 #include <string>
 
@@ -58,6 +59,7 @@ constexpr Move kPolishTrayIn[] = {{Wait, "", 1100}, {Click, "panel.Mdd1.p1"}, {W
 constexpr Move kClosingSlides[] = {{Click, "nextBtn1"}, {Wait, "", 1500}};
 
 struct Screen : bench::DrawnGame {
+    using DrawnGame::DrawnGame;
     rt::Point centre(const char* path) { return game.main().at(path).bounds().centre(); }
     void play(std::span<const Move> moves) {
         for (const Move& m : moves) {
@@ -113,70 +115,54 @@ struct Screen : bench::DrawnGame {
     bool on(const char* label) { return game.main().label() == label; }
 };
 
-void TitleScreenFrame(benchmark::State& state) {
-    Screen s;
+void TitleScreenFrame(benchmark::State& state, bench::Output output) {
+    Screen s(output);
     s.timeFullFrames(state, s.on("startpage"));
 }
-BENCHMARK(TitleScreenFrame);
-
-void MoreGamesPanelFrame(benchmark::State& state) {
-    Screen s;
+void MoreGamesPanelFrame(benchmark::State& state, bench::Output output) {
+    Screen s(output);
     s.play(kToSelect);
     s.play(kMoreGamesOpen);
     s.timeFullFrames(state, s.on("selectPage") && s.game.main().at("ad_mc2").shown());
 }
-BENCHMARK(MoreGamesPanelFrame);
-
-void MixingStageFrame(benchmark::State& state) {
-    Screen s;
+void MixingStageFrame(benchmark::State& state, bench::Output output) {
+    Screen s(output);
     s.play(kToSelect);
     s.play(kMixingRunning);
     s.timeFullFrames(state, s.on("level1"));
 }
-BENCHMARK(MixingStageFrame);
-
-void ManicureFrame(benchmark::State& state) {
-    Screen s;
+void ManicureFrame(benchmark::State& state, bench::Output output) {
+    Screen s(output);
     s.game.main().selectNo1 = 1;
     s.play(kToSelect);
     s.play(kManicureRub);
     s.timeFullFrames(state, s.on("level2") && s.game.runtime.stage().dragged() != nullptr);
 }
-BENCHMARK(ManicureFrame);
-
-void PedicureFrame(benchmark::State& state) {
-    Screen s;
+void PedicureFrame(benchmark::State& state, bench::Output output) {
+    Screen s(output);
     s.game.main().selectNo1 = 1;
     s.game.main().selectNo2 = 1;
     s.play(kToSelect);
     s.play(kPedicureRub);
     s.timeFullFrames(state, s.on("level4") && s.game.runtime.stage().dragged() != nullptr);
 }
-BENCHMARK(PedicureFrame);
-
-void HandStudioFrame(benchmark::State& state) {
-    Screen s;
+void HandStudioFrame(benchmark::State& state, bench::Output output) {
+    Screen s(output);
     s.decoratedStudio("level3", "bg2.handsmc.", design::hand::kHandFamilies);
     s.timeFullFrames(state, s.on("level3"));
 }
-BENCHMARK(HandStudioFrame);
-
-void FootStudioFrame(benchmark::State& state) {
-    Screen s;
+void FootStudioFrame(benchmark::State& state, bench::Output output) {
+    Screen s(output);
     s.decoratedStudio("level5", "bg3.leg1_mc.", design::foot::kFootFamilies);
     s.timeFullFrames(state, s.on("level5"));
 }
-BENCHMARK(FootStudioFrame);
-
 // Half way through the ClosingScreen's slides; the clock stands, so every tick samples them.
-void ClosingScreenFrame(benchmark::State& state) {
-    Screen s;
+void ClosingScreenFrame(benchmark::State& state, bench::Output output) {
+    Screen s(output);
     s.decoratedStudio("level5", "bg3.leg1_mc.", design::foot::kFootFamilies);
     s.play(kClosingSlides);
     s.timeFullFrames(state, s.game.main().at("rate").visible);
 }
-BENCHMARK(ClosingScreenFrame);
-
 void TitleScreenUnchangedFrame(benchmark::State& state) {
     Screen title;
     for (auto _ : state) {
@@ -187,19 +173,16 @@ void TitleScreenUnchangedFrame(benchmark::State& state) {
 }
 BENCHMARK(TitleScreenUnchangedFrame);
 
-using bench::EmptyFrame;
-BENCHMARK(EmptyFrame);
-
 }  // namespace
 
 int main(int argc, char** argv) {
     return bench::runFrameBenchmarks(argc, argv,
-                                     {{"TitleScreenFrame", "title"},
-                                      {"MoreGamesPanelFrame", "level select, More games open"},
-                                      {"MixingStageFrame", "mixing stage, machine running"},
-                                      {"ManicureFrame", "manicure, mid-rub"},
-                                      {"PedicureFrame", "pedicure, mid-rub"},
-                                      {"HandStudioFrame", "hand studio, every family shown"},
-                                      {"FootStudioFrame", "foot studio, every family shown"},
-                                      {"ClosingScreenFrame", "closing screen, slides running"}});
+                                     {{"TitleScreenFrame", "title", TitleScreenFrame},
+                                      {"MoreGamesPanelFrame", "level select, More games open", MoreGamesPanelFrame},
+                                      {"MixingStageFrame", "mixing stage, machine running", MixingStageFrame},
+                                      {"ManicureFrame", "manicure, mid-rub", ManicureFrame},
+                                      {"PedicureFrame", "pedicure, mid-rub", PedicureFrame},
+                                      {"HandStudioFrame", "hand studio, every family shown", HandStudioFrame},
+                                      {"FootStudioFrame", "foot studio, every family shown", FootStudioFrame},
+                                      {"ClosingScreenFrame", "closing screen, slides running", ClosingScreenFrame}});
 }
