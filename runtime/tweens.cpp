@@ -145,6 +145,11 @@ void TweenManager::update(int64_t now, const std::function<void(const std::funct
                   tweens_.end());
 }
 
+void TweenManager::stopSlides(const Clip& clip) {
+    for (auto& t : tweens_)
+        if (!t->isTransition && t->clip.get() == &clip) t->dead = true;
+}
+
 bool TweenManager::running(const Clip& clip, Property p) const {
     for (const auto& t : tweens_) {
         if (t->dead || t->clip.get() != &clip) continue;

@@ -38,6 +38,8 @@ public:
     void update(int64_t now, const std::function<void(const std::function<void()>&)>& guard);
     void setClock(std::function<int64_t()> now) { now_ = std::move(now); }
     bool running(const Clip& clip, Property p) const;
+    // Ends every slide of the clip where it stands; their completions do not run.
+    void stopSlides(const Clip& clip);
     size_t size() const { return tweens_.size(); }
 
     void setStageSize(double w, double h) { stageW_ = w, stageH_ = h; }

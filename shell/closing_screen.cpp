@@ -49,6 +49,23 @@ void ClosingScreen::playbutbtn3(rt::Event&) {
     main_.runtime.stage().off(rt::EventType::Move, "mmove_Fun");
     main_.putDownHeld();
     main_.gotoScreen("startpage");
+    putBackWhatTheTitleShows();
+}
+
+// Of the clips the ClosingScreen slid, those the title shows too stand, still, where the
+// layout places them on the title, as at the first launch.
+void ClosingScreen::putBackWhatTheTitleShows() {
+    rt::Clip& root = main_.root();
+    for (const Slide& slide : kSlides) {
+        rt::Clip* moved = root.find(slide.clip);
+        if (!moved) continue;
+        main_.runtime.tweens().stopSlides(*moved);
+        for (const rt::ChildPlacement& p : root.symbol().children) {
+            if (p.name != slide.clip || p.first > root.currentFrame() || p.last < root.currentFrame()) continue;
+            moved->x = p.x;
+            moved->y = p.y;
+        }
+    }
 }
 
 }  // namespace shell

@@ -19,10 +19,12 @@ public:
     // (its StepTimer does nothing once the player has left that visit).
     void ends();
     // The replay button's click: the foot's cursor guard goes, what is held is put down, a new
-    // game starts.
+    // game starts, with the title's clips where its layout places them.
     void playbutbtn3(rt::Event& e);
 
 private:
+    void putBackWhatTheTitleShows();
+
     MainClass& main_;
 };
 

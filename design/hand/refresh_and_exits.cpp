@@ -46,10 +46,8 @@ void HandDesignStudio::nexfun() {
 }
 
 // Leaves for the LevelSelectScreen, in the visit that pressed Next (a MenuExit in the meantime
-// leaves the design to be finished again); a pick in the last second may have registered the
-// DropTable again, so the handlers go once more.
+// leaves the design to be finished again).
 void HandDesignStudio::end2() {
-    removeStageHandlers();
     main_.at("maskAnim").gotoAndPlay(2);
     main_.gotoScreen("selectPage");
 }

@@ -56,8 +56,15 @@ TEST_F(ClosingScreenTest, TheStepShowsTheRateButtonAndSlidesFiveClipsTogether) {
     EXPECT_TRUE(moveGuard()) << "the foot's cursor guard stays";
 }
 
-// The replay puts down whatever the cursor holds (it used to carry it into the next game).
-TEST_F(ClosingScreenTest, ReplayStartsANewGameWithNothingHeld) {
+// The replay gives the title as the first launch does: whatever the cursor holds is put down (it
+// used to be carried into the next game), and More games stands where the title's layout has it
+// (it used to stay where the ClosingScreen slid it), even when the slides were still under way.
+TEST_F(ClosingScreenTest, ReplayStartsANewGameAsTheFirstLaunchDoes) {
+    app::HeadlessGame first;
+    first.launch();
+    for (int i = 0; i < 87; ++i) first.scheduler.advanceToNextTick();
+    ASSERT_EQ(first.main().label(), "startpage");
+    const rt::Clip& titleMoreGames = first.main().at("moregames3");
     struct Case {
         const char* name;
         int msAfterStep;  // -1: before the step
@@ -80,6 +87,9 @@ TEST_F(ClosingScreenTest, ReplayStartsANewGameWithNothingHeld) {
         EXPECT_EQ(cursor.currentFrame(), 1);
         EXPECT_EQ(game.runtime.stage().dragged(), nullptr);
         EXPECT_TRUE(game.runtime.stage().systemPointerShown());
+        game.advanceMs(1100);
+        EXPECT_EQ(clip("moregames3").x, titleMoreGames.x);
+        EXPECT_EQ(clip("moregames3").y, titleMoreGames.y);
         toSelect();
     }
 }

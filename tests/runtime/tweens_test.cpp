@@ -99,6 +99,26 @@ TEST_F(TweenTest, NewSlideOfAPropertyReplacesTheRunningOneAndDropsItsCompletion)
     EXPECT_EQ(log, (std::vector<std::string>{"y", "second x"}));
 }
 
+// Stopped, a clip's slides leave it where it stands and drop their completions; its effects and
+// other clips' slides run on.
+TEST_F(TweenTest, StoppedSlidesLeaveTheClipWhereItStands) {
+    rt::Clip& other = root().addChild("Card", "other");
+    card().visible = false;
+    tweens().slide(card(), {{Property::X, 500}}, 1, Ease::Linear, 0, noteDone("x"));
+    tweens().slide(card(), {{Property::Y, 400}}, 1, Ease::Linear, 0.5, noteDone("delayed y"));
+    tweens().transition(card(), TransitionKind::Fade, Direction::In, 1);
+    tweens().slide(other, {{Property::X, 20}}, 1, Ease::Linear, 0, noteDone("other"));
+    ticks(6);
+    double x = card().x, y = card().y;
+    tweens().stopSlides(card());
+    advanceMs(2000);
+    EXPECT_EQ(card().x, x);
+    EXPECT_EQ(card().y, y);
+    EXPECT_EQ(card().alpha, 0.8) << "the fade ran on";
+    EXPECT_EQ(other.x, 20);
+    EXPECT_EQ(log, (std::vector<std::string>{"other"}));
+}
+
 TEST_F(TweenTest, SlidesOfOtherClipsRunSideBySide) {
     rt::Clip& other = root().addChild("Card", "other");
     tweens().slide(card(), {{Property::X, 10}}, 1, Ease::Linear, 0, noteDone("card"));
