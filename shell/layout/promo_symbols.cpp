@@ -25,10 +25,11 @@ rt::ChildPlacement place(const std::string& name, const std::string& symbol, dou
     return p;
 }
 
-std::vector<rt::Shape> panelBackdrop(double w, double h, const std::string& title) {
+// The title stands `titleDown` below the panel's top edge.
+std::vector<rt::Shape> panelBackdrop(double w, double h, const std::string& title, double titleDown = 8) {
     return {rt::roundRect(-w / 2 + 4, -h / 2 + 6, w, h, 28, rt::rgb(0x000000, 70)),
             rt::withOutline(rt::roundRect(-w / 2, -h / 2, w, h, 28, kBlush), kDeepPink, 4),
-            rt::label(-w / 2, -h / 2 + 8, w, 44, title, 28, kDeepPink)};
+            rt::label(-w / 2, -h / 2 + titleDown, w, 44, title, 28, kDeepPink)};
 }
 
 // Slot i of the strip: the first page holds two rows of three, the second three and two.
@@ -90,8 +91,9 @@ rt::Symbol pageDots() {
 }
 
 rt::Symbol moreGamesPanel() {
-    // Nearly the whole stage, so that the sound toggles in the top corner lie wholly under it.
-    rt::Symbol s = stillSymbol("MoreGamesPanel", panelBackdrop(796, 476, "More games"));
+    // Nearly the whole stage, so that the sound toggles in the top corner lie wholly under it;
+    // its title below the banner advert, which the player draws over everything.
+    rt::Symbol s = stillSymbol("MoreGamesPanel", panelBackdrop(796, 476, "More games", 50));
     s.children = {
         place("buttons_mc", "MoreGamesStrip", Mobile::kFirstPage, 20),
         place("left_arrow", "StripArrowNext", 345, 20),
