@@ -13,6 +13,8 @@ namespace {
 
 // A game is replaced after this many events, so that every set of feeds gets its turn.
 constexpr uint64_t kEventsPerGame = 25000;
+// One game in this many plays the road first.
+constexpr int kRoadEvery = 3;
 // The stage is drawn now and then, so that the renderer meets what the play has made.
 constexpr uint64_t kEventsPerDrawing = 5000;
 constexpr size_t kRecentActions = 24;
@@ -68,7 +70,8 @@ bool isFault(const std::string& line) {
 
 }  // namespace
 
-RandomPlay::RandomPlay(uint64_t seed) : rng_(seed), feeds_(hostileFeeds()) {}
+RandomPlay::RandomPlay(uint64_t seed, std::vector<app::ScriptLine> road)
+    : rng_(seed), feeds_(hostileFeeds()), road_(std::move(road)) {}
 
 uint64_t RandomPlay::played() const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -114,25 +117,38 @@ void RandomPlay::newGame() {
     game_->launch();
     traceChecked_ = 0;
     gameStarted_ = played();
+    onRoad_ = !road_.empty() && games_ % kRoadEvery == 0;
+    roadAt_ = 0;
+    if (onRoad_) ++roadsStarted_;
     ++games_;
     screens_.clear();
     for (const auto& [label, frame] : game_->main().root().symbol().labels)
         if (game_->main().hasScreen(label)) screens_.push_back(label);
-    note("new game " + std::to_string(games_) + ": feeds '" + feeds.name + "'");
+    note("new game " + std::to_string(games_) + ": feeds '" + feeds.name + "'" + (onRoad_ ? ", on the road" : ""));
 }
 
 std::optional<std::string> RandomPlay::run(uint64_t events) {
     newGame();
     while (played() < events) {
-        act();
+        const uint64_t before = played();
+        const std::string from = place();
+        jumped_ = false;
+        if (!onRoad_) {
+            act();
+        } else if (std::optional<std::string> stuck = roadStep()) {
+            return stuck;
+        }
         if (std::optional<std::string> fault = newFaultLine()) return fault;
-        ++actionsPerScreen_[game_->main().label().empty() ? "(intro)" : game_->main().label()];
+        const std::string here = place();
+        ++actionsPerScreen_[here];
+        if (here != from && !jumped_) ++reachedByPlay_[here];
         uint64_t now = played();
-        if (now / kEventsPerDrawing != (now - 1) / kEventsPerDrawing) {
+        if (now / kEventsPerDrawing != before / kEventsPerDrawing) {
             rt::renderStage(game_->runtime.stage(), game_->trace);
             if (std::optional<std::string> fault = newFaultLine()) return fault;
         }
-        if (game_->runtime.app().quitRequested() || now - gameStarted_ >= kEventsPerGame) newGame();
+        bool playedLongEnough = !onRoad_ && now - gameStarted_ >= kEventsPerGame;
+        if (game_->runtime.app().quitRequested() || playedLongEnough) newGame();
     }
     return std::nullopt;
 }
@@ -211,6 +227,7 @@ void RandomPlay::screenChange() {
     if (screens_.empty() || game_->main().label() != kTitle) return;
     std::string label = screens_[size_t(below(int(screens_.size())))];
     game_->runtime.guard("soak screen change", [&] { game_->main().gotoScreen(label); });
+    jumped_ = true;
     note("screen " + label);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,22 +12,30 @@
 #include <vector>
 
 #include "app/headless_game.h"
+#include "app/script/script_lines.h"
 #include "soak/hostile_feeds.h"
 
 namespace soak {
+
+// The lines of a whole-game scenario that the road plays: the pointer, key, foreground, wait and
+// frames commands, and its label checks, which the road waits for; the other checks and the
+// screenshots are left out. A command the road cannot play is a ScriptError.
+std::vector<app::ScriptLine> roadOf(const std::string& scenario);
 
 // Plays the whole game with seeded random input, the way a careless player and a hostile
 // server would: pointer moves, presses, releases, drags and rubs aimed mostly at the clips on
 // show (and now and then far off the stage), device keys, losing and regaining the
 // foreground, waits on the virtual clock, and changes from the TitleScreen to every screen the
-// game has. Each game gets one set of hostile feeds and a random advert service; a game that
-// quits, or has run long enough, is replaced by a new one. The same seed plays the same run.
+// game has. Every few games play the game's road first: each stage played to its finish as a
+// player does (the whole-game scenario's lines), with stray events woven in and its waits drawn
+// out. Each game gets one set of hostile feeds and a random advert service; a game that quits,
+// or has run long enough, is replaced by a new one. The same seed plays the same run.
 class RandomPlay {
 public:
-    explicit RandomPlay(uint64_t seed);
+    explicit RandomPlay(uint64_t seed, std::vector<app::ScriptLine> road = {});
 
     // Plays until `events` events have been played; stops at the first trace line of a failure
-    // that the game's own failure model never writes, and gives that line.
+    // that the game's own failure model never writes, or where the road gets stuck, and says so.
     std::optional<std::string> run(uint64_t events);
 
     // Events played so far; read by the watchdog from another thread.
@@ -34,8 +43,13 @@ public:
     // The last actions, oldest first, for a report.
     std::vector<std::string> recentActions() const;
     int games() const { return games_; }
-    // Actions played on each screen, by its label ("(intro)" for frame 1).
+    // Actions played on each screen, by its label ("(intro)" for frame 1, "advert break" and
+    // "closing screen" for the two that share the pedicure's and the foot design's frames).
     const std::map<std::string, uint64_t>& actionsPerScreen() const { return actionsPerScreen_; }
+    // How often each screen was arrived at by play, not by a jump from the TitleScreen.
+    const std::map<std::string, uint64_t>& reachedByPlay() const { return reachedByPlay_; }
+    int roadsStarted() const { return roadsStarted_; }
+    int roadsFinished() const { return roadsFinished_; }
     // From now on keeps every action and every trace line of the games in the order they came,
     // so that two runs of one seed can be compared line by line.
     void keepJournal() { journaling_ = true; }
@@ -44,6 +58,12 @@ public:
 private:
     void newGame();
     void act();
+    std::string place();
+    std::optional<std::string> roadStep();
+    std::optional<rt::Rect> roadArea(const app::ScriptLine& line, size_t& at);
+    bool waitUntil(const std::function<bool()>& ready);
+    void wait(int ms);
+    void stray();
     rt::Point aim();
     std::optional<rt::Rect> aimedArea();
     rt::Point wild();
@@ -64,6 +84,14 @@ private:
     uint64_t gameStarted_ = 0;
     int games_ = 0;
     std::map<std::string, uint64_t> actionsPerScreen_;
+    std::map<std::string, uint64_t> reachedByPlay_;
+    bool jumped_ = false;
+    // The road's lines, the next one to play while a game is on it, and the roads played.
+    std::vector<app::ScriptLine> road_;
+    size_t roadAt_ = 0;
+    bool onRoad_ = false;
+    int roadsStarted_ = 0;
+    int roadsFinished_ = 0;
     // The clips in view at the last aim, with the event at which each was first found there.
     using SeenClips = std::map<std::weak_ptr<rt::Clip>, uint64_t, std::owner_less<>>;
     SeenClips firstSeen_;

@@ -4,14 +4,18 @@
 // stops making progress. A crash or a sanitizer report ends the process. The seed comes first in
 // the output, so that any failure can be played again with `--seed`. With `--twice` it plays the
 // seed twice in one process and fails where the two runs' actions and trace lines part: one
-// seed must play one game, whatever the addresses and the timing of the process.
+// seed must play one game, whatever the addresses and the timing of the process. Every few
+// games play the game's road first, the whole-game scenario's lines, to the ClosingScreen and
+// its replay; the output counts the screens reached by play.
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -68,9 +72,32 @@ std::optional<std::string> playWatched(soak::RandomPlay& play, uint64_t events, 
     return fault;
 }
 
+// The road, from the whole-game scenario of the source tree this soak was built from.
+std::optional<std::vector<app::ScriptLine>> readRoad() {
+    std::ifstream in(NAILSALON_ROAD, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        std::fprintf(stderr, "soak: cannot read the road %s\n", NAILSALON_ROAD);
+        return std::nullopt;
+    }
+    try {
+        return soak::roadOf(text.str());
+    } catch (const app::ScriptError& e) {
+        std::fprintf(stderr, "soak: %s:%d: %s\n", NAILSALON_ROAD, e.line, e.what());
+        return std::nullopt;
+    }
+}
+
+std::string counts(const std::map<std::string, uint64_t>& perScreen) {
+    std::string text;
+    for (const auto& [screen, count] : perScreen) text += ", " + screen + " " + std::to_string(count);
+    return text.empty() ? " none" : text.substr(1);
+}
+
 // Plays the seed twice and compares the two journals line by line.
-int playTwice(uint64_t seed, uint64_t events) {
-    soak::RandomPlay first(seed), second(seed);
+int playTwice(uint64_t seed, uint64_t events, const std::vector<app::ScriptLine>& road) {
+    soak::RandomPlay first(seed, road), second(seed, road);
     for (soak::RandomPlay* play : {&first, &second}) {
         play->keepJournal();
         if (playWatched(*play, events, seed)) return 1;
@@ -110,15 +137,17 @@ int main(int argc, char** argv) {
     }
     std::printf("soak: seed %llu, %llu events\n", (unsigned long long)seed, (unsigned long long)events);
     std::fflush(stdout);
-    if (twice) return playTwice(seed, events);
+    std::optional<std::vector<app::ScriptLine>> road = readRoad();
+    if (!road) return 2;
+    if (twice) return playTwice(seed, events, *road);
 
-    soak::RandomPlay play(seed);
+    soak::RandomPlay play(seed, *road);
     auto started = std::chrono::steady_clock::now();
     if (playWatched(play, events, seed)) return 1;
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::string screens;
-    for (const auto& [label, actions] : play.actionsPerScreen()) screens += " " + label + " " + std::to_string(actions);
-    std::printf("soak: %llu events in %.1f s, %d games; actions per screen:%s\n", (unsigned long long)play.played(), seconds,
-                play.games(), screens.c_str());
+    std::printf("soak: %llu events in %.1f s, %d games; the road played to its end in %d of %d\n",
+                (unsigned long long)play.played(), seconds, play.games(), play.roadsFinished(), play.roadsStarted());
+    std::printf("soak: actions per screen:%s\n", counts(play.actionsPerScreen()).c_str());
+    std::printf("soak: screens reached by play:%s\n", counts(play.reachedByPlay()).c_str());
     return 0;
 }
