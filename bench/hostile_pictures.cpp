@@ -39,7 +39,7 @@ BENCHMARK_CAPTURE(decode, flat_png_at_the_pixel_limit, [] { return flatPng(1024,
 BENCHMARK_CAPTURE(decode, progressive_jpeg_at_the_pixel_and_scan_limits, [] { return progressiveJpeg(1024, 512, 32); },
                   false)
     ->Unit(benchmark::kMillisecond);
-// Hostile: refused.
+// Hostile: all refused but the PNG of texts, whose image alone is read.
 BENCHMARK_CAPTURE(decode, jpeg_of_1_MiB_of_empty_scans, [] { return progressiveJpeg(1024, 512, 75'000); }, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode, jpeg_with_rst0_before_a_65000_square_frame,

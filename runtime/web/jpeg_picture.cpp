@@ -104,7 +104,7 @@ DecodedPicture decodeJpeg(std::string_view bytes, const PictureLimits& limits, c
     d.scans.maxScans = limits.maxScans;
     d.scans.maxCoefficients = limits.maxCoefficients;
     if (!readHeader(d, bytes)) return {nullptr, std::string("picture size cannot be read: ") + d.errors.message};
-    // Its decoding costs twice or more what Huffman coding does, and no picture server sends one.
+    // It decodes two to three times slower than Huffman coding, and almost nothing writes it.
     if (d.info.arith_code) return {nullptr, "JPEG is arithmetic-coded: only Huffman-coded ones are read"};
     if (std::string refused = admit(d.info.image_width, d.info.image_height); !refused.empty()) return {nullptr, refused};
     auto picture = std::make_shared<Picture>();
