@@ -14,6 +14,7 @@ constexpr int kDragCursorFrames = 72;
 constexpr int kMixingCursorFrames = 13;
 constexpr int kCutterFrame = 7;
 constexpr int kCutterSnipFrames = 8;
+constexpr rt::Color kSteel = rt::rgb(0xcfd8dc);
 
 // What the DragCursor shows on each run of frames: a held item of that kind.
 struct HeldKind {
@@ -74,8 +75,10 @@ rt::Symbol cutterSnip() {
         double open = 1.0 - double(f - 1) / (kCutterSnipFrames - 1);
         double tip = 6 + 12 * open;
         s.art.push_back({f, f,
-                         {rt::decoration(rt::polygon({{-4, 20}, {4, 20}, {tip, -22}, {tip - 6, -22}}, kWhite)),
-                          rt::decoration(rt::polygon({{-4, 20}, {4, 20}, {-tip + 6, -22}, {-tip, -22}}, kWhite))}});
+                         {rt::decoration(rt::withOutline(
+                              rt::polygon({{-4, 20}, {4, 20}, {tip, -22}, {tip - 6, -22}}, kSteel), kInk, 1.5)),
+                          rt::decoration(rt::withOutline(
+                              rt::polygon({{-4, 20}, {4, 20}, {-tip + 6, -22}, {-tip, -22}}, kSteel), kInk, 1.5))}});
     }
     return s;
 }

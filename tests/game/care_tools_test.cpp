@@ -120,6 +120,18 @@ TEST_P(CareTools, ASecondPressOnTheSlidingIconRestartsTheMeter) {
     EXPECT_EQ(frameOf("loadMc.ldM1"), 1);
 }
 
+// The offered tool's card grows under the pointer with the button it is drawn on.
+TEST_P(CareTools, TheOfferedCardGrowsUnderThePointer) {
+    enter();
+    ASSERT_TRUE(waitFor([&] { return offered(1); }));
+    game.move({760, 460});
+    double resting = clip("IconMc").bounds().width();
+    game.move(centre("IconMc"));
+    EXPECT_NEAR(clip("IconMc").bounds().width() / resting, 1.05, 0.005);
+    game.move({760, 460});
+    EXPECT_NEAR(clip("IconMc").bounds().width(), resting, 0.01);
+}
+
 // Only the pedicure's first tool scrubs anywhere on the water container; every other tool, its
 // fifth on the same clip among them, needs its own clip under the HotSpot.
 using FootTools = CareTest;

@@ -44,16 +44,16 @@ rt::Shape blob(rt::Point p, rt::Color colour) { return rt::decoration(rt::ellips
 }  // namespace
 
 const std::array<ToolLook, 10> kToolLooks = {{
-    {"Water", {"Rub the water", "over the %s"}, rt::rgb(0x4fc3f7)},
-    {"Scrub paste", {"Drop the paste", "on the %s"}, rt::rgb(0x9ccc65)},
-    {"Soap", {"Rub the soap", "over the %s"}, rt::rgb(0xf06292)},
-    {"Rinse", {"Rinse the soap", "off the %s"}, rt::rgb(0x29b6f6)},
-    {"Towel", {"Dry the %s", "with the towel"}, rt::rgb(0xffb74d)},
-    {"Cutter", {"Cut each", "long nail"}, rt::rgb(0x78909c)},
-    {"File", {"File every", "nail smooth"}, rt::rgb(0xa1887f)},
-    {"Cream", {"Rub the cream", "into the %s"}, rt::rgb(0xf8bbd0)},
-    {"Rinse", {"Rinse the", "cream off"}, rt::rgb(0x29b6f6)},
-    {"Towel", {"Dry the %s", "once more"}, rt::rgb(0xffb74d)},
+    {"Water", {"Rub the water", "over the %s"}, rt::rgb(0x0288d1)},
+    {"Scrub paste", {"Drop the paste", "on the %s"}, rt::rgb(0x689f38)},
+    {"Soap", {"Rub the soap", "over the %s"}, rt::rgb(0xd81b60)},
+    {"Rinse", {"Rinse the soap", "off the %s"}, rt::rgb(0x0277bd)},
+    {"Towel", {"Dry the %s", "with the towel"}, rt::rgb(0xe65100)},
+    {"Cutter", {"Drop the cutter", "on each ring"}, rt::rgb(0x546e7a)},
+    {"File", {"Rub the file over", "every nail"}, rt::rgb(0x795548)},
+    {"Cream", {"Rub the cream", "into the %s"}, rt::rgb(0xad1457)},
+    {"Rinse", {"Rinse the", "cream off"}, rt::rgb(0x0277bd)},
+    {"Towel", {"Dry the %s", "once more"}, rt::rgb(0xe65100)},
 }};
 
 std::vector<rt::ArtSpan> staged(int first, int last, int stages,
@@ -225,7 +225,9 @@ rt::Symbol room(const std::string& name, rt::Color wall, rt::Color floor, const 
     s.name = name;
     s.art.push_back({1, 1,
                      {rt::decoration(rt::rect(0, 0, 800, 480, wall)), rt::decoration(rt::rect(0, 390, 800, 90, floor)),
-                      rt::label(590, 70, 200, 40, title, 26, kDeepPink)}});
+                      rt::label(590, 70, 200, 40, title, 26, kDeepPink),
+                      rt::label(590, 112, 200, 22, "Take each tool", 16, kInk),
+                      rt::label(590, 134, 200, 22, "from its card", 16, kInk)}});
     return s;
 }
 

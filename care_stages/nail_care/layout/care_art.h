@@ -85,7 +85,7 @@ struct NailSpot {
 void defineNails(rt::SymbolLibrary& symbols, const std::string& prefix, rt::Point body,
                  const std::array<NailSpot, 5>& nails, const std::array<const char*, 5>& dustClasses,
                  double longNailHeight);
-// A screen's backdrop with its title.
+// A screen's backdrop with its title, and under it what the player does first.
 rt::Symbol room(const std::string& name, rt::Color wall, rt::Color floor, const std::string& title);
 // A container that only holds its children.
 rt::Symbol holder(const std::string& name, std::vector<rt::ChildPlacement> children, const std::string& script = "");

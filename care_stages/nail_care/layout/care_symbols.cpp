@@ -23,8 +23,27 @@ constexpr int kBarFrames = 400;
 constexpr double kBarWidth = 300;
 constexpr int kCaptionFrames = 6;
 constexpr int kCreamTool = 8, kFootCreamCursorFrame = 36;
+constexpr int kCutterTool = toolActing(ToolAction::Cut);
 // The tool that each meter frame (2 to 8) measures.
 constexpr int kMeterTools[kMeterFrames + 1] = {0, 0, 1, 3, 4, 5, 8, 9, 10};
+
+// The picture of tool n, about 60 across, centred a little above the card's middle.
+std::vector<rt::Shape> toolPicture(int n) {
+    const rt::Color colour = kToolLooks[size_t(n - 1)].colour;
+    switch (n) {
+        case 1:
+        case 4:
+        case 9: return {rt::polygon({{0, -34}, {16, -4}, {10, 10}, {-10, 10}, {-16, -4}}, colour)};
+        case 2: return {rt::roundRect(-26, -26, 52, 24, 10, colour)};
+        case 3: return {rt::withOutline(rt::roundRect(-24, -28, 48, 34, 12, colour), kWhite, 2)};
+        case 6:
+            return {rt::polygon({{-18, 8}, {-8, 8}, {6, -34}, {0, -34}}, colour),
+                    rt::polygon({{8, 8}, {18, 8}, {0, -34}, {-6, -34}}, colour)};
+        case 7: return {rt::roundRect(-8, -36, 16, 48, 6, colour)};
+        case 8: return {rt::withOutline(rt::roundRect(-22, -28, 44, 36, 8, colour), kDeepPink, 2)};
+        default: return {rt::roundRect(-28, -30, 56, 36, 6, colour)};
+    }
+}
 
 // A picture of tool n on a card.
 std::vector<rt::Shape> toolCard(int n) {
@@ -34,22 +53,7 @@ std::vector<rt::Shape> toolCard(int n) {
         rt::withOutline(rt::roundRect(-48, -48, 96, 96, 18, kWhite), look.colour, 4),
         rt::label(-48, 18, 96, 24, look.name, 14, kInk),
     };
-    switch (n) {
-        case 1:
-        case 4:
-        case 9:
-            card.push_back(rt::polygon({{0, -34}, {16, -4}, {10, 10}, {-10, 10}, {-16, -4}}, look.colour));
-            break;
-        case 2: card.push_back(rt::roundRect(-26, -26, 52, 24, 10, look.colour)); break;
-        case 3: card.push_back(rt::withOutline(rt::roundRect(-24, -28, 48, 34, 12, look.colour), kWhite, 2)); break;
-        case 6:
-            card.push_back(rt::polygon({{-18, 8}, {-8, 8}, {6, -34}, {0, -34}}, look.colour));
-            card.push_back(rt::polygon({{8, 8}, {18, 8}, {0, -34}, {-6, -34}}, look.colour));
-            break;
-        case 7: card.push_back(rt::roundRect(-8, -36, 16, 48, 6, look.colour)); break;
-        case 8: card.push_back(rt::withOutline(rt::roundRect(-22, -28, 44, 36, 8, look.colour), kDeepPink, 2)); break;
-        default: card.push_back(rt::roundRect(-28, -30, 56, 36, 6, look.colour)); break;
-    }
+    for (const rt::Shape& shape : toolPicture(n)) card.push_back(shape);
     return card;
 }
 
@@ -62,19 +66,42 @@ std::vector<rt::Shape> scaled(std::vector<rt::Shape> shapes, double k) {
     return shapes;
 }
 
-// What the DragCursor shows while it holds tool n: the tool's card, smaller.
+// What the DragCursor shows while it holds tool n: the tool's card, smaller. The cutter shows
+// only its grip below the HotSpot, so that the nail it cuts and the blades closing over it stay
+// in sight.
 rt::Symbol heldTool(int cursorFrame, int tool) {
+    if (tool == kCutterTool) {
+        const rt::Color steel = kToolLooks[size_t(tool - 1)].colour;
+        return shell::stillSymbol(
+            shell::heldItemSymbol(cursorFrame),
+            {rt::withOutline(rt::polygon({{-6, 30}, {-1, 34}, {-12, 66}, {-22, 62}}, steel), kInk, 1.5),
+             rt::withOutline(rt::polygon({{6, 30}, {1, 34}, {12, 66}, {22, 62}}, steel), kInk, 1.5),
+             rt::withOutline(rt::ellipse(0, 32, 5, 5, steel), kInk, 1.5)});
+    }
     return shell::stillSymbol(shell::heldItemSymbol(cursorFrame), scaled(toolCard(tool), 0.65));
 }
 
-// The ToolIcon holder: frame n shows tool n under one inner button across all ten frames.
+// The ToolIcon holder: frame n shows tool n, drawn on its one inner button, which its script
+// keeps on frame n, so that the card grows when the button does.
 rt::Symbol toolIcon() {
     rt::Symbol s;
     s.name = kToolIconSymbol;
     s.frames = kToolCount;
     s.script = kToolIconSymbol;
-    for (int n = 1; n <= kToolCount; ++n) s.art.push_back({n, n, toolCard(n)});
     s.children.push_back(art::place("IconMc", "ToolIconButton", {0, 0}));
+    return s;
+}
+
+// The ToolIcon's button: frame n the card of tool n over the press area.
+rt::Symbol toolIconButton() {
+    rt::Symbol s;
+    s.name = "ToolIconButton";
+    s.frames = kToolCount;
+    for (int n = 1; n <= kToolCount; ++n) {
+        std::vector<rt::Shape> card = {rt::rect(-48, -48, 96, 96, rt::rgb(0xffffff, 0))};
+        for (const rt::Shape& shape : toolCard(n)) card.push_back(rt::decoration(shape));
+        s.art.push_back({n, n, card});
+    }
     return s;
 }
 
@@ -89,31 +116,42 @@ rt::Symbol progressBar() {
     return s;
 }
 
-// The PraiseCaption: frame 1 empty, frames 2 to 6 one praise each.
+// The PraiseCaption: frame 1 empty, frames 2 to 6 one praise each, a word in gold edged in deep
+// pink with no ground behind it, so that the burst that brings and takes it whitens the word
+// and its edge as one.
 rt::Symbol praiseCaption() {
     const char* praise[kCaptionFrames + 1] = {"", "", "Great!", "Well done!", "Super!", "Lovely!", "Perfect!"};
+    constexpr double kEdge = 3;
     rt::Symbol s;
     s.name = "PraiseCaption";
     s.frames = kCaptionFrames;
-    for (int f = 2; f <= kCaptionFrames; ++f)
-        s.art.push_back({f, f,
-                         {rt::decoration(rt::withOutline(rt::roundRect(-150, -40, 300, 80, 30, kGold), kWhite, 4)),
-                          rt::label(-150, -40, 300, 80, praise[f], 40, kWhite)}});
+    for (int f = 2; f <= kCaptionFrames; ++f) {
+        std::vector<rt::Shape> word;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx || dy)
+                    word.push_back(rt::decoration(
+                        rt::label(-150 + dx * kEdge, -40 + dy * kEdge, 300, 80, praise[f], 48, kDeepPink)));
+        word.push_back(rt::decoration(rt::label(-150, -40, 300, 80, praise[f], 48, kGold)));
+        s.art.push_back({f, f, word});
+    }
     return s;
 }
 
-// The WellDonePanel: nothing on frame 1, where its button stands hidden; frame 2 the panel.
+// The WellDonePanel: nothing on frame 1, where its button stands hidden; frame 2 the panel, its
+// button in its lower right corner, clear of the hand and the foot that the cursor guard keeps
+// the buttons away from.
 rt::Symbol wellDonePanel() {
     rt::Symbol s;
     s.name = "WellDonePanel";
     s.frames = 2;
     s.script = "WellDonePanel";
     s.art.push_back({2, 2,
-                     {rt::decoration(rt::withOutline(rt::roundRect(-220, -120, 440, 220, 30, kWhite), kDeepPink, 5)),
-                      rt::label(-220, -100, 440, 60, "Well done!", 44, kDeepPink),
-                      rt::label(-220, -30, 440, 40, "All ten tools used: time to design.", 20, kInk),
-                      rt::label(-220, 10, 440, 40, "Press Next to go on.", 20, kInk)}});
-    rt::ChildPlacement next = art::place("nextBtn1", "WellDoneButton", {290, 185});
+                     {rt::decoration(rt::withOutline(rt::roundRect(-280, -125, 560, 250, 30, kWhite), kDeepPink, 5)),
+                      rt::label(-280, -110, 560, 60, "Well done!", 44, kDeepPink),
+                      rt::label(-280, -35, 560, 40, "All ten tools used: time to design.", 20, kInk),
+                      rt::label(-280, 45, 400, 40, "Press Next to go on.", 20, kInk)}});
+    rt::ChildPlacement next = art::place("nextBtn1", "WellDoneButton", {200, 65});
     next.last = 2;
     s.children.push_back(next);
     return s;
@@ -144,7 +182,7 @@ rt::Symbol progressMeter(const std::string& name, const MeterMoves& moves) {
 
 void defineCareSymbols(rt::SymbolLibrary& symbols) {
     if (symbols.has(kToolIconSymbol)) return;
-    symbols.add(shell::stillSymbol("ToolIconButton", {rt::rect(-48, -48, 96, 96, rt::rgb(0xffffff, 0))}));
+    symbols.add(toolIconButton());
     symbols.add(toolIcon());
     symbols.add(progressBar());
     symbols.add(praiseCaption());
@@ -157,11 +195,19 @@ void defineCareSymbols(rt::SymbolLibrary& symbols) {
 }
 
 void bindCareScripts(rt::ScriptRegistry& scripts) {
-    // The holder stays on the tool it shows; every later tool makes it take the pointer.
+    // The holder stays on the tool it shows, its button showing the same; every later tool makes
+    // it take the pointer.
     scripts.add(kToolIconSymbol, [](rt::Clip& icon) {
         rt::Clip* self = &icon;
-        icon.setFrameAction(1, [self] { self->stop(); });
-        for (int f = 2; f <= kToolCount; ++f) icon.setFrameAction(f, [self] { self->pointerEnabled = true; });
+        icon.setFrameAction(1, [self] {
+            self->stop();
+            self->child("IconMc").gotoAndStop(1);
+        });
+        for (int f = 2; f <= kToolCount; ++f)
+            icon.setFrameAction(f, [self, f] {
+                self->pointerEnabled = true;
+                self->child("IconMc").gotoAndStop(f);
+            });
     });
     // The CutMarkers wait hidden until the cutter is picked up.
     scripts.add(kCutMarkerScript, [](rt::Clip& markers) {

@@ -106,7 +106,7 @@ std::vector<rt::ChildPlacement> footPlacements() {
         art::place("hintMc1", "tryuuy_1219", {-200, 240}),
         art::place("loadMc", "FootMeter", {400, 448}),
         art::place("IconMc", "Symbol7_535", {1000, 200}),
-        art::place("greatmc", "WellDonePanel", {400, 240}),
+        art::place("greatmc", "WellDonePanel", {400, 285}),
         art::place("nextBtn1", "PedicureNextButton", {690, 425}),
         art::place("menubtn4", "CareMenuButton", {60, 35}),
     };

@@ -96,7 +96,7 @@ void defineHandSymbols(rt::SymbolLibrary& symbols) {
 }
 
 std::vector<rt::ChildPlacement> handPlacements() {
-    rt::ChildPlacement panel = art::place("great_mc", "WellDonePanel", {400, 240});
+    rt::ChildPlacement panel = art::place("great_mc", "WellDonePanel", {400, 285});
     return {
         art::place("manicureBg", "ManicureRoom", {0, 0}),
         art::place("handMc", "ManicureHand", kHand),
