@@ -74,6 +74,8 @@ AcceleratedRendererProbe::AcceleratedRendererProbe() {
     if (child_ == 0) {
         close(ends[0]);
         writeAll(ends[1], findAcceleratedRenderer());
+        // Closed at once, the answer ends here rather than once the driver's libraries are unmapped.
+        close(ends[1]);
         // Nothing of the parent's is run down in the child: no exit handlers, no flushed buffers.
         _exit(0);
     }
