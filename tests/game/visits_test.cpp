@@ -9,6 +9,15 @@
 
 namespace {
 
+// A table row's name as a test name.
+template <class Row>
+std::string rowName(const ::testing::TestParamInfo<Row>& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ' || c == ',') c = '_';
+    return name;
+}
+
 // Each level screen played up to a moment that leaves a StepTimer pending, left by its
 // MenuButton and entered again at once: what the earlier visit started does nothing in the new
 // one. (The game used to let such timers act in the later visit, which led to dead ends.)
@@ -79,6 +88,13 @@ public:
             3000, "the tray");
         game.press(centre("iconS"));
         game.move({400, 300});
+    }
+    // The LevelSelectScreen of a game with every stage open.
+    void toSelectWithEveryStageOpen() {
+        toTitle();
+        main().selectNo1 = main().selectNo2 = 1;
+        tap("play_btn");
+        game.advanceMs(1100);
     }
     bool holdsSomething() {
         rt::Stage& stage = game.runtime.stage();
@@ -155,10 +171,7 @@ const QuickReturn kQuickReturns[] = {
 
 TEST_P(VisitsTest, AQuickReturnIsANewVisit) {
     const QuickReturn& row = GetParam();
-    toTitle();
-    main().selectNo1 = main().selectNo2 = 1;
-    tap("play_btn");
-    game.advanceMs(1100);
+    toSelectWithEveryStageOpen();
     row.arrive(*this);
     ASSERT_EQ(main().label(), row.screen);
     row.leaveTimersPending(*this);
@@ -171,12 +184,7 @@ TEST_P(VisitsTest, AQuickReturnIsANewVisit) {
     row.expectFreshVisit(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, VisitsTest, ::testing::ValuesIn(kQuickReturns), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (c == ' ') c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Screens, VisitsTest, ::testing::ValuesIn(kQuickReturns), rowName<QuickReturn>);
 
 // Every way out of a screen while the player holds something puts it down: both cursors empty,
 // nothing dragged, the system pointer shown, and nothing dropped or shown on the next screen.
@@ -213,10 +221,7 @@ const ExitWhileHolding kExits[] = {
 
 TEST_P(ExitsTest, LeavingPutsDownWhatIsHeld) {
     const ExitWhileHolding& row = GetParam();
-    toTitle();
-    main().selectNo1 = main().selectNo2 = 1;
-    tap("play_btn");
-    game.advanceMs(1100);
+    toSelectWithEveryStageOpen();
     row.arrive(*this);
     ASSERT_EQ(main().label(), row.screen);
     row.pick(*this);
@@ -230,12 +235,7 @@ TEST_P(ExitsTest, LeavingPutsDownWhatIsHeld) {
     EXPECT_FALSE(holdsSomething()) << "nothing comes back on the next screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Exits, ExitsTest, ::testing::ValuesIn(kExits), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (c == ' ') c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Exits, ExitsTest, ::testing::ValuesIn(kExits), rowName<ExitWhileHolding>);
 
 // Next closes a studio's trays (it used to leave them armed, so that a tray could slide back over
 // the ClosingScreen): no CategoryButton or ItemButton takes a press, whether the ItemTray was
@@ -304,11 +304,6 @@ TEST_P(TraysTest, NextClosesTheTrays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Studios, TraysTest, ::testing::ValuesIn(kStudioNexts), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (c == ' ' || c == ',') c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Studios, TraysTest, ::testing::ValuesIn(kStudioNexts), rowName<StudioNext>);
 
 }  // namespace
