@@ -6,6 +6,7 @@
 
 #include "runtime/art.h"
 #include "runtime/symbol.h"
+#include "shell/layout/polish_colours.h"
 
 // Placeholder art shared by the two design screens: each item drawn by its look and kind, the
 // same on its ItemButton, on the DragCursor and on the nail.
@@ -13,19 +14,9 @@ namespace design::art {
 
 enum class Look { Polish, Sticker, NailDecor, Ring, Band, Charm };
 
-struct Named {
-    const char* name;
-    rt::Color colour;
-};
+using Named = shell::NamedColour;
 // The polish colours of kinds 1 to 6: red, green, pink, blue, light green, violet.
-inline constexpr std::array<Named, 6> kPolishes = {{
-    {"Red", rt::rgb(0xe53935)},
-    {"Green", rt::rgb(0x2e7d32)},
-    {"Pink", rt::rgb(0xf06292)},
-    {"Blue", rt::rgb(0x1e88e5)},
-    {"Light green", rt::rgb(0x9ccc65)},
-    {"Violet", rt::rgb(0x8e24aa)},
-}};
+inline constexpr const std::array<Named, 6>& kPolishes = shell::kPolishColours;
 
 inline constexpr rt::Color kInk = rt::rgb(0x3a1f3d);
 inline constexpr rt::Color kWhite = rt::rgb(0xffffff);

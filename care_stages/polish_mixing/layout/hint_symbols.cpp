@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "care_stages/polish_mixing/bottle_loop.h"
+#include "care_stages/polish_mixing/layout/item_art.h"
 #include "care_stages/polish_mixing/layout/mixing_layout.h"
 #include "care_stages/polish_mixing/layout/stage_geometry.h"
 #include "shell/layout/palette.h"
@@ -45,35 +46,22 @@ std::vector<Hint> hints() {
     return list;
 }
 
-// An arrow of `length` whose tip is at (x, y), pointing along (dx, dy) (one of them 0).
-rt::Shape arrow(double x, double y, double dx, double dy) {
-    constexpr double kLength = 46, kHead = 20, kHalfHead = 17, kHalfShaft = 7;
-    auto at = [&](double along, double across) {
-        return rt::Point{x - dx * along - dy * across, y - dy * along + dx * across};
-    };
-    return rt::decoration(
-        rt::withOutline(rt::polygon({at(0, 0), at(kHead, kHalfHead), at(kHead, kHalfShaft), at(kLength, kHalfShaft),
-                                     at(kLength, -kHalfShaft), at(kHead, -kHalfShaft), at(kHead, -kHalfHead)},
-                                    kGold),
-                        kDeepPink, 3));
-}
-
 std::vector<rt::Shape> pointer(const Hint& hint) {
     const double cx = hint.box.centre.x, cy = hint.box.centre.y;
     const double left = cx - hint.box.w / 2, right = cx + hint.box.w / 2, top = cy - hint.box.h / 2;
     switch (hint.side) {
         case Side::Above:
-            return {arrow(cx, top - 4, 0, 1), rt::label(cx - 110, top - 80, 220, 26, hint.caption, 17, kDeepPink)};
+            return {art::arrow(cx, top - 4, 0, 1), rt::label(cx - 110, top - 80, 220, 26, hint.caption, 17, kDeepPink)};
         case Side::AboveCaptionInward: {
             constexpr double kWidth = 120, kGap = 20;
             const double trayMiddle = g::kMachine.x + g::kTrayInMachine.centre.x;
             double captionLeft = cx < trayMiddle ? cx + kGap : cx - kGap - kWidth;
-            return {arrow(cx, top - 4, 0, 1), rt::label(captionLeft, top - 32, kWidth, 22, hint.caption, 15, kDeepPink)};
+            return {art::arrow(cx, top - 4, 0, 1), rt::label(captionLeft, top - 32, kWidth, 22, hint.caption, 15, kDeepPink)};
         }
         case Side::Left:
-            return {arrow(left - 4, cy, 1, 0), rt::label(left - 170, cy + 24, 170, 26, hint.caption, 17, kDeepPink)};
+            return {art::arrow(left - 4, cy, 1, 0), rt::label(left - 170, cy + 24, 170, 26, hint.caption, 17, kDeepPink)};
         case Side::Right:
-            return {arrow(right + 4, cy, -1, 0), rt::label(right, cy + 24, 170, 26, hint.caption, 17, kDeepPink)};
+            return {art::arrow(right + 4, cy, -1, 0), rt::label(right, cy + 24, 170, 26, hint.caption, 17, kDeepPink)};
     }
     return {};
 }

@@ -19,6 +19,18 @@ rt::Color blend(rt::Color a, rt::Color b, double t) {
     return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
 }
 
+rt::Shape arrow(double x, double y, double dx, double dy) {
+    constexpr double kLength = 46, kHead = 20, kHalfHead = 17, kHalfShaft = 7;
+    auto at = [&](double along, double across) {
+        return rt::Point{x - dx * along - dy * across, y - dy * along + dx * across};
+    };
+    return rt::decoration(
+        rt::withOutline(rt::polygon({at(0, 0), at(kHead, kHalfHead), at(kHead, kHalfShaft), at(kLength, kHalfShaft),
+                                     at(kLength, -kHalfShaft), at(kHead, -kHalfShaft), at(kHead, -kHalfHead)},
+                                    kGold),
+                        kDeepPink, 3));
+}
+
 void append(std::vector<rt::Shape>& to, const std::vector<rt::Shape>& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
@@ -27,8 +39,8 @@ std::vector<rt::Shape> ingredient(const Named& item, double cx, double cy, doubl
     return {
         rt::roundRect(cx - 9 * s, cy - 38 * s, 18 * s, 14 * s, 3 * s, kDarkGrey),
         rt::withOutline(rt::roundRect(cx - 24 * s, cy - 26 * s, 48 * s, 64 * s, 12 * s, item.colour), kInk, 2),
-        rt::roundRect(cx - 18 * s, cy - 6 * s, 36 * s, 20 * s, 4 * s, kWhite),
-        rt::label(cx - 30 * s, cy - 6 * s, 60 * s, 20 * s, item.name, 9 * s, kInk),
+        rt::roundRect(cx - 22 * s, cy - 6 * s, 44 * s, 20 * s, 4 * s, kWhite),
+        rt::label(cx - 22 * s, cy - 6 * s, 44 * s, 20 * s, item.name, 8 * s, kInk),
     };
 }
 

@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "runtime/art.h"
+#include "shell/layout/polish_colours.h"
 
 // The stage's items as shapes, so the tray, the cursor, the machine and the shelf draw the
 // same ingredient, jar or bottle.
 namespace care_stages::mixing::art {
 
-struct Named {
-    const char* name;
-    rt::Color colour;
-};
+using Named = shell::NamedColour;
 
 // Jar ingredients 1 to 3 and cup ingredients 1 and 2.
 inline constexpr std::array<Named, 3> kJarIngredients = {{
@@ -24,15 +22,8 @@ inline constexpr std::array<Named, 2> kCupIngredients = {{
     {"Thinner", rt::rgb(0x4fc3f7)},
     {"Hardener", rt::rgb(0x9575cd)},
 }};
-// The colours of bottles 1 to 6.
-inline constexpr std::array<Named, 6> kPolishes = {{
-    {"Cherry", rt::rgb(0xd32f2f)},
-    {"Rose", rt::rgb(0xf06292)},
-    {"Plum", rt::rgb(0x8e24aa)},
-    {"Ocean", rt::rgb(0x1e88e5)},
-    {"Mint", rt::rgb(0x26a69a)},
-    {"Gold", rt::rgb(0xffb300)},
-}};
+// The colours of bottles 1 to 6, the design trays' polishes.
+inline constexpr const std::array<Named, 6>& kPolishes = shell::kPolishColours;
 inline constexpr rt::Color kMixedPolish = rt::rgb(0xf48fb1);
 inline constexpr rt::Color kGlass = rt::rgb(0xe3f2fd, 170);
 
@@ -47,6 +38,9 @@ std::vector<rt::Shape> polishBottle(rt::Color colour, bool filled, double cx, do
 std::vector<rt::Shape> jar(double cx, double cy, double scale, double level, rt::Color fill);
 // The liquid of the jar alone, drawn over the glass, for the JarAnimation.
 rt::Shape jarLiquid(double cx, double cy, double scale, double level, rt::Color fill);
+
+// The hint arrow, whose tip is at (x, y), pointing along (dx, dy) (one of them 0).
+rt::Shape arrow(double x, double y, double dx, double dy);
 
 void append(std::vector<rt::Shape>& to, const std::vector<rt::Shape>& more);
 

@@ -50,7 +50,7 @@ rt::Shape gauge(double p, rt::Color colour) { return rt::decoration(rt::rect(-65
 std::vector<rt::Shape> machineFrame(int f) {
     if (f < kMachineLabels.front()) {
         auto shapes = nozzle(kNozzleHomeX);
-        shapes.push_back(status("Ready"));
+        shapes.push_back(status("Polish machine"));
         return shapes;
     }
     size_t stretch = 0;
@@ -73,7 +73,9 @@ std::vector<rt::Shape> machineFrame(int f) {
     const art::Named& colour = art::kPolishes[size_t(bottle - 1)];
     if (f < last)
         shapes.push_back(rt::decoration(rt::rect(x - 3, kRailY + 14, 6, kBottleTopY - kRailY - 14, colour.colour)));
-    shapes.push_back(status(f == last ? "Bottle ready!" : std::string("Filling ") + colour.name));
+    // A filled bottle stays done while the player carries it off and starts the next one.
+    shapes.push_back(status(f == last ? "Bottle " + std::to_string(bottle) + " of 6 done"
+                                      : std::string("Filling ") + colour.name));
     shapes.push_back(gauge(p, colour.colour));
     return shapes;
 }
@@ -104,17 +106,16 @@ rt::Symbol polishMachine() {
     return s;
 }
 
-// Frame 1 idle, frame 2 running.
+// Frame 1 the lamp off, frame 2 lit while the machine warms up; the display tells the rest.
 rt::Symbol machineLight() {
     rt::Symbol s;
     s.name = "MachineLight";
     s.frames = 2;
-    auto light = [](rt::Color colour, const char* text) {
-        return std::vector<rt::Shape>{rt::withOutline(rt::roundRect(-34, -13, 68, 26, 13, colour), kWhite, 2),
-                                      rt::label(-34, -13, 68, 26, text, 11, kWhite)};
+    auto lamp = [](rt::Color colour) {
+        return std::vector<rt::Shape>{rt::withOutline(rt::roundRect(-34, -13, 68, 26, 13, colour), kWhite, 2)};
     };
-    s.art.push_back({1, 1, light(kDarkGrey, "idle")});
-    s.art.push_back({2, 2, light(kGreen, "running")});
+    s.art.push_back({1, 1, lamp(kDarkGrey)});
+    s.art.push_back({2, 2, lamp(kGreen)});
     return s;
 }
 

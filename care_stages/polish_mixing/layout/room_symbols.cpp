@@ -52,7 +52,7 @@ rt::Symbol textPanel() {
          card("Mix your own polish", {"Follow the arrow: switch the mixer on,", "drop three ingredients into the jar,",
                                       "pour the jar into the machine", "and fill six bottles for the shelf."})});
     s.art.push_back(
-        {2, 2, card("Well done!", {"Six new colours are bottled.", "Now they are ready for", "a manicure."})});
+        {2, 2, card("Well done!", {"Six new colours are bottled:", "after the manicure, paint", "the nails with them."})});
     rt::ChildPlacement intro;
     intro.name = "nextBut", intro.symbol = "MixingStartButton", intro.first = intro.last = 1, intro.y = 92;
     rt::ChildPlacement finish;

@@ -18,28 +18,29 @@ rt::Symbol colourButton(int k) {
     const art::Named& colour = art::kPolishes[size_t(k - 1)];
     rt::Symbol s;
     s.name = "ColourButton" + std::to_string(k);
-    s.art.push_back({1,
-                     1,
-                     {rt::withOutline(rt::ellipse(0, 0, 44, 44, colour.colour), kWhite, 4),
-                      rt::label(-44, -12, 88, 24, colour.name, 16, kWhite)}});
+    s.art.push_back({1, 1, {rt::withOutline(rt::ellipse(0, 0, 44, 44, colour.colour), kWhite, 4)}});
     return s;
 }
 
-// Frame 1 closed (nothing shown); frame k + 1 offers ColourButton `Mck`.
+// Frame 1 closed (nothing shown); frame k + 1 offers ColourButton `Mck`, the arrow over it and
+// its name under it.
 rt::Symbol colourSelector() {
+    constexpr double kButtonY = 20;
     rt::Symbol s;
     s.name = "ColourSelector";
     s.frames = kBottles + 1;
-    s.art.push_back({2,
-                     kBottles + 1,
-                     {rt::withOutline(rt::roundRect(-70, -95, 140, 190, 26, kWhite), kDeepPink, 4),
-                      rt::label(-70, -90, 140, 30, "Colour", 18, kInk)}});
     for (int k = 1; k <= kBottles; ++k) {
+        s.art.push_back({k + 1,
+                         k + 1,
+                         {rt::withOutline(rt::roundRect(-80, -120, 160, 230, 26, kWhite), kDeepPink, 4),
+                          rt::label(-80, -114, 160, 26, "Press the colour", 15, kInk),
+                          art::arrow(0, kButtonY - 48, 0, 1),
+                          rt::label(-80, kButtonY + 50, 160, 26, art::kPolishes[size_t(k - 1)].name, 17, kInk)}});
         rt::ChildPlacement button;
         button.name = "Mc" + std::to_string(k);
         button.symbol = "ColourButton" + std::to_string(k);
         button.first = button.last = k + 1;
-        button.y = 15;
+        button.y = kButtonY;
         s.children.push_back(button);
     }
     return s;

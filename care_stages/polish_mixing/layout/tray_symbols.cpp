@@ -1,3 +1,5 @@
+#include <string>
+
 #include "care_stages/polish_mixing/layout/item_art.h"
 #include "care_stages/polish_mixing/layout/mixing_layout.h"
 #include "shell/layout/palette.h"
@@ -18,9 +20,12 @@ std::vector<rt::Shape> tray(const char* caption) {
     };
 }
 
+// An ingredient on the tray, with the arrow above that asks for it.
 std::vector<rt::Shape> offering(const art::Named& item) {
     std::vector<rt::Shape> shapes = tray(item.name);
     art::append(shapes, art::ingredient(item, 0, -8, 1.3));
+    shapes.push_back(art::arrow(0, -96, 0, 1));
+    shapes.push_back(rt::label(-90, -176, 180, 26, std::string("Take the ") + item.name, 17, kDeepPink));
     return shapes;
 }
 
