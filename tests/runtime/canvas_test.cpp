@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <numeric>
+#include <tuple>
 #include <vector>
 
 #include "runtime/sdl/render/software/canvas.h"
@@ -42,15 +43,20 @@ Surface underRow(Uint32 format) {
     return s;
 }
 
-class CanvasFill : public ::testing::TestWithParam<Uint32> {};
+// Each pixel format, its runs written the vector way and the portable way.
+class CanvasFill : public ::testing::TestWithParam<std::tuple<Uint32, bool>> {
+protected:
+    static Uint32 format() { return std::get<0>(GetParam()); }
+    static bool vector() { return std::get<1>(GetParam()); }
+};
 
 // Every alpha over every colour value on every pixel value under it, each channel apart, alone and
 // among pixels of its own colour: the canvas writes what SDL's own software fill writes, to the bit.
 TEST_P(CanvasFill, WritesWhatSdlsSoftwareFillWrites) {
-    Surface sdlRow = underRow(GetParam()), canvasRow = underRow(GetParam()), start = underRow(GetParam());
+    Surface sdlRow = underRow(format()), canvasRow = underRow(format()), start = underRow(format());
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(sdlRow.get());
     ASSERT_NE(sdl, nullptr);
-    rt::Canvas canvas(canvasRow.get());
+    rt::Canvas canvas(canvasRow.get(), vector());
     const SDL_Rect run{0, 0, kRow, 1};
     int differing = 0;
     for (int a = 1; a <= 255; ++a)
@@ -72,15 +78,15 @@ TEST_P(CanvasFill, WritesWhatSdlsSoftwareFillWrites) {
 // A see-through colour blended over an opaque one leaves the very pixel that the colour `over`
 // gives, written opaque, leaves: for every alpha, every colour value and every value under it.
 TEST_P(CanvasFill, BlendsOverOneColourAsTheOpaqueColourItLeaves) {
-    Surface s(SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, GetParam()));
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, format()));
     auto* pixels = static_cast<uint32_t*>(s->pixels);
-    rt::Canvas canvas(s.get());
+    rt::Canvas canvas(s.get(), vector());
     auto under = [](int d) { return SDL_Color{uint8_t(d), uint8_t(255 - d), uint8_t(d * 7), 255}; };
     int differing = 0;
     for (int a = 1; a <= 254; ++a)
         for (int c = 0; c < 256; ++c) {
             const SDL_Color colour{uint8_t(c), uint8_t(255 - c), uint8_t(c * 3), uint8_t(a)};
-            for (int d = 0; d < 256; ++d) canvas.fillOpaque(0, d, d + 1, canvas.ink(under(d)));
+            for (int d = 0; d < 256; ++d) canvas.fill(0, 1, d, d + 1, canvas.ink(under(d)));
             canvas.fill(0, 1, 0, 256, canvas.ink(colour));
             for (int d = 0; d < 256; ++d)
                 differing += pixels[d] != canvas.ink(rt::Canvas::over(under(d), colour)).pixel;
@@ -94,8 +100,8 @@ TEST_P(CanvasFill, CopiesAsSdlCopiesAnOpaqueTexture) {
     constexpr int kWidth = 40, kHeight = 9, kLeft = 3, kTop = 2;
     std::vector<uint32_t> block(kWidth * kHeight);
     for (std::size_t i = 0; i < block.size(); ++i) block[i] = uint32_t(i * 2654435761u);
-    Surface sdlCopy(SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 32, GetParam()));
-    Surface canvasCopy(SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 32, GetParam()));
+    Surface sdlCopy(SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 32, format()));
+    Surface canvasCopy(SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 32, format()));
     for (SDL_Surface* s : {sdlCopy.get(), canvasCopy.get()}) std::memset(s->pixels, 0x5A, std::size_t(s->pitch) * 16);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(sdlCopy.get());
     ASSERT_NE(sdl, nullptr);
@@ -108,16 +114,20 @@ TEST_P(CanvasFill, CopiesAsSdlCopiesAnOpaqueTexture) {
     SDL_RenderFlush(sdl);
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(sdl);
-    rt::Canvas(canvasCopy.get()).copy(kTop, kLeft, kWidth, kHeight, block.data(), kWidth);
+    rt::Canvas(canvasCopy.get(), vector()).copy(kTop, kLeft, kWidth, kHeight, block.data(), kWidth);
     EXPECT_EQ(std::memcmp(sdlCopy->pixels, canvasCopy->pixels, std::size_t(sdlCopy->pitch) * 16), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, CanvasFill, ::testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888));
+INSTANTIATE_TEST_SUITE_P(FormatsAndWays, CanvasFill,
+                         ::testing::Combine(::testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888),
+                                            ::testing::Bool()));
 
-TEST(Canvas, FillsOnlyItsRunAndTakesOnlyItsFormats) {
+class CanvasRuns : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CanvasRuns, FillOnlyTheirPixels) {
     Surface s(SDL_CreateRGBSurfaceWithFormat(0, 8, 2, 32, SDL_PIXELFORMAT_RGB888));
     std::memset(s->pixels, 0, std::size_t(s->pitch) * 2);
-    rt::Canvas canvas(s.get());
+    rt::Canvas canvas(s.get(), GetParam());
     canvas.fill(1, 2, 2, 5, canvas.ink({0x12, 0x34, 0x56, 255}));
     canvas.fill(1, 2, 6, 6, canvas.ink({0xFF, 0xFF, 0xFF, 255}));
     canvas.fill(0, 0, 0, 8, canvas.ink({0xFF, 0xFF, 0xFF, 255}));
@@ -127,12 +137,12 @@ TEST(Canvas, FillsOnlyItsRunAndTakesOnlyItsFormats) {
         EXPECT_EQ(second[x], expected[x]) << x;
         EXPECT_EQ(static_cast<const uint32_t*>(s->pixels)[x], 0u) << x;
     }
-    // Every length from none to past where long runs are filled otherwise, from every start
-    // within a 16-byte line, in one row and in a block of rows: the run's pixels take the colour
-    // and none beside it or in the rows around it do.
+    // Every length from none to many 16-byte lines, from every start within a line, in one row
+    // and in a block of rows: the run's pixels take the colour and none beside it or in the
+    // rows around it do.
     constexpr int kWidth = 96, kRows = 5;
     Surface rows(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kRows, 32, SDL_PIXELFORMAT_RGB888));
-    rt::Canvas rowsCanvas(rows.get());
+    rt::Canvas rowsCanvas(rows.get(), GetParam());
     const rt::Canvas::Ink ink = rowsCanvas.ink({1, 2, 3, 255});
     for (int left = 0; left < 8; ++left)
         for (int count = 0; count <= 80; ++count) {
@@ -140,7 +150,7 @@ TEST(Canvas, FillsOnlyItsRunAndTakesOnlyItsFormats) {
                 auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rows->pixels) + y * rows->pitch);
                 std::fill(row, row + kWidth, 0xABCDEFu);
             }
-            rowsCanvas.fillOpaque(0, left, left + count, ink);
+            rowsCanvas.fill(0, 1, left, left + count, ink);
             rowsCanvas.fill(2, 4, left, left + count, ink);
             for (int y = 0; y < kRows; ++y) {
                 const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rows->pixels) + y * rows->pitch);
@@ -150,6 +160,12 @@ TEST(Canvas, FillsOnlyItsRunAndTakesOnlyItsFormats) {
                         << left << " " << count << " " << x << " " << y;
             }
         }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CanvasRuns, ::testing::Bool());
+
+TEST(Canvas, TakesOnlyItsFormats) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, 8, 2, 32, SDL_PIXELFORMAT_RGB888));
     EXPECT_TRUE(rt::Canvas::takes(s.get()));
     Surface rgb565(SDL_CreateRGBSurfaceWithFormat(0, 8, 2, 16, SDL_PIXELFORMAT_RGB565));
     Surface abgr(SDL_CreateRGBSurfaceWithFormat(0, 8, 2, 32, SDL_PIXELFORMAT_ABGR8888));

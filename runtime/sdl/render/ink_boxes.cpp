@@ -7,7 +7,8 @@ namespace rt {
 
 namespace {
 
-// What one more blit call costs the software renderer, in clear pixels blitted (measured).
+// What one more blit call costs the software renderer, in clear pixels blitted, as bench/blit_call
+// measures it.
 constexpr long kCallInPixels = 128;
 
 long area(const SDL_Rect& r) { return long(r.w) * r.h; }
