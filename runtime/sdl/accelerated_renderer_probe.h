@@ -19,6 +19,7 @@ public:
     AcceleratedRendererProbe& operator=(const AcceleratedRendererProbe&) = delete;
 
     // Waits for the child's answer, a few seconds at most; a child that gives none found nothing.
+    // Read once: the child is gone after it.
     AcceleratedRenderer result();
 
 private:

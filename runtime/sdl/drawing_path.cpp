@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace rt {
 
@@ -22,13 +23,13 @@ std::string lowered(std::string_view text) {
 
 bool isOpenGl(const std::string& driver) { return driver.rfind("opengl", 0) == 0; }
 
-}  // namespace
-
 bool namesSoftwareRasteriser(std::string_view glRenderer) {
     std::string low = lowered(glRenderer);
     return std::any_of(std::begin(kSoftwareRasterisers), std::end(kSoftwareRasterisers),
                        [&](std::string_view name) { return low.find(name) != std::string::npos; });
 }
+
+}  // namespace
 
 DrawingPath chooseDrawingPath(RendererChoice choice, const AcceleratedRenderer& found) {
     const std::string surface = "drawing on the window's surface: ";

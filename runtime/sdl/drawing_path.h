@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace rt {
 
@@ -18,15 +17,14 @@ struct AcceleratedRenderer {
     std::string error;       // why none was made
 };
 
-// Whether an OpenGL renderer string names a rasteriser that runs on the CPU.
-bool namesSoftwareRasteriser(std::string_view glRenderer);
-
 struct DrawingPath {
     bool onWindowSurface = false;  // the game's own drawing, with no accelerated renderer
     std::string why;               // the trace line that says which path was taken and why
 };
 
-// The path for a choice; `found` is what the probe found, read only for auto.
+// The path for a choice; `found` is what the probe found, read only for auto, which draws on the
+// window's surface when there is no accelerated renderer or when it is OpenGL whose renderer
+// string names a rasteriser that runs on the CPU.
 DrawingPath chooseDrawingPath(RendererChoice choice, const AcceleratedRenderer& found);
 
 }  // namespace rt
