@@ -292,7 +292,9 @@ TEST_P(TraysTest, NextClosesTheTrays) {
     game.advanceMs(900);
     ASSERT_EQ(main().label(), row.screen);
     expectNothingArmed();
-    if (row.msFromCategoryToNext < 1000) EXPECT_EQ(clip(itemTray()).x, itemTrayX) << "the ItemTray stays out";
+    if (row.msFromCategoryToNext < 1000) {
+        EXPECT_EQ(clip(itemTray()).x, itemTrayX) << "the ItemTray stays out";
+    }
     tap("panel.Mdd1.p2");
     tap(itemButton(1));
     EXPECT_EQ(frameOf(itemTray()), 1) << "no other category opens";
