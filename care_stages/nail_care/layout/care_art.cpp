@@ -115,7 +115,8 @@ rt::Symbol creamClip(const std::string& name, const Patch& patch) {
     rt::Symbol s = clipOf(name, kCreamRest, patch.area);
     auto cream = [](rt::Point p) { return blob(p, kCream); };
     addSpans(s, staged(2, kRubbedUntil, 16, [&](double t) { return scatter(patch, spots(t), cream); }));
-    addSpans(s, staged(kRubbedUntil + 1, kCreamRest, 12, [&](double t) { return scatter(patch, spots(1 - t), cream); }));
+    addSpans(s, staged(kRubbedUntil + 1, kCreamRest, 12,
+                       [&](double t) { return scatter(patch, spots(1 - t), cream); }));
     return s;
 }
 

@@ -56,10 +56,12 @@ std::vector<rt::Shape> pointer(const Hint& hint) {
             constexpr double kWidth = 120, kGap = 20;
             const double trayMiddle = g::kMachine.x + g::kTrayInMachine.centre.x;
             double captionLeft = cx < trayMiddle ? cx + kGap : cx - kGap - kWidth;
-            return {art::arrow(cx, top - 4, 0, 1), rt::label(captionLeft, top - 32, kWidth, 22, hint.caption, 15, kDeepPink)};
+            return {art::arrow(cx, top - 4, 0, 1),
+                    rt::label(captionLeft, top - 32, kWidth, 22, hint.caption, 15, kDeepPink)};
         }
         case Side::Left:
-            return {art::arrow(left - 4, cy, 1, 0), rt::label(left - 170, cy + 24, 170, 26, hint.caption, 17, kDeepPink)};
+            return {art::arrow(left - 4, cy, 1, 0),
+                    rt::label(left - 170, cy + 24, 170, 26, hint.caption, 17, kDeepPink)};
         case Side::Right:
             return {art::arrow(right + 4, cy, -1, 0), rt::label(right, cy + 24, 170, 26, hint.caption, 17, kDeepPink)};
     }

@@ -25,7 +25,8 @@ std::vector<rt::Shape> offering(const art::Named& item) {
     std::vector<rt::Shape> shapes = tray(item.name);
     art::append(shapes, art::ingredient(item, 0, -8, 1.3));
     shapes.push_back(art::arrow(0, -96, 0, 1));
-    shapes.push_back(rt::label(-90, -176, 180, 26, std::string("Take the ") + item.name, 17, kDeepPink));
+    std::string ask = std::string("Take the ") + item.name;
+    shapes.push_back(rt::decoration(rt::label(-90, -176, 180, 26, ask, 17, kDeepPink)));
     return shapes;
 }
 
