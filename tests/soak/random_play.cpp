@@ -220,6 +220,21 @@ void RandomPlay::pointer(Pointer what, rt::Point p) {
     }
 }
 
+void RandomPlay::drag(rt::Point from, rt::Point to, int steps) {
+    pointer(Pointer::Press, from);
+    for (int step = 1; step <= steps; ++step) {
+        double f = double(step) / steps;
+        pointer(Pointer::Move, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    }
+    pointer(Pointer::Release, to);
+}
+
+// Back and forth across the middle of the area, as a player rubs.
+void RandomPlay::rub(const rt::Rect& area, int64_t moves) {
+    for (int64_t i = 0; i < moves; ++i)
+        pointer(Pointer::Move, {area.left + area.width() * (i % 2 == 0 ? 0.25 : 0.75), area.centre().y});
+}
+
 // Only from the TitleScreen, which registers nothing that another screen would have to remove:
 // every screen leaves by its own exits, which take its handlers with them, so a change from
 // any other screen would make a state the game never reaches.
@@ -248,18 +263,11 @@ void RandomPlay::act() {
         pointer(Pointer::Release, aim());
     } else if (roll < 560) {
         rt::Point from = aim(), to = aim();
-        pointer(Pointer::Press, from);
-        for (int step = 1, steps = 2 + below(10); step <= steps; ++step) {
-            double f = double(step) / steps;
-            pointer(Pointer::Move, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-        }
-        pointer(Pointer::Release, to);
+        drag(from, to, 2 + below(10));
     } else if (roll < 630) {
         std::optional<rt::Rect> area = aimedArea();
         if (!area) area = rt::Rect::of(between(0, kStageWidth), between(0, kStageHeight), 40, 40);
-        double y = area->centre().y;
-        for (int i = 0, n = 4 + below(40); i < n; ++i)
-            pointer(Pointer::Move, {area->left + area->width() * (i % 2 == 0 ? 0.25 : 0.75), y});
+        rub(*area, 4 + below(40));
     } else if (roll < 650) {
         NamedKey k = below(2) == 0 ? NamedKey{below(300), rt::Key::None} : kKeys[below(4)];
         runtime.stage().keyDown(k.code, k.key);

@@ -69,6 +69,8 @@ private:
     rt::Point wild();
     enum class Pointer { Move, Press, Release };
     void pointer(Pointer what, rt::Point p);
+    void drag(rt::Point from, rt::Point to, int steps);
+    void rub(const rt::Rect& area, int64_t moves);
     void screenChange();
     void note(std::string action);
     std::optional<std::string> newFaultLine();

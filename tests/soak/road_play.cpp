@@ -147,17 +147,9 @@ std::optional<std::string> RandomPlay::roadStep() {
     } else if (command == "drag") {
         std::optional<rt::Rect> toArea = roadArea(line, at);
         if (!toArea) return stuck("no clip '" + line.words.back() + "' on show to drag to");
-        rt::Point to = toArea->centre();
-        pointer(Pointer::Press, *p);
-        for (int step = 1; step <= kDragSteps; ++step) {
-            double f = double(step) / kDragSteps;
-            pointer(Pointer::Move, {p->x + (to.x - p->x) * f, p->y + (to.y - p->y) * f});
-        }
-        pointer(Pointer::Release, to);
+        drag(*p, toArea->centre(), kDragSteps);
     } else if (command == "rub") {
-        int64_t count = app::wholeNumber(line, line.words.size() - 1, 1000000, "rub");
-        for (int64_t i = 0; i < count; ++i)
-            pointer(Pointer::Move, {area->left + area->width() * (i % 2 == 0 ? 0.25 : 0.75), area->centre().y});
+        rub(*area, app::wholeNumber(line, line.words.size() - 1, 1000000, "rub"));
     } else if (command == "wait") {
         int ms = int(app::wholeNumber(line, 1, 86400000, "wait"));
         int drawnOut = ms + below(ms / 2 + 1);
