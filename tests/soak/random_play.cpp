@@ -135,8 +135,12 @@ std::optional<std::string> RandomPlay::run(uint64_t events) {
         jumped_ = false;
         if (!onRoad_) {
             act();
-        } else if (std::optional<std::string> stuck = roadStep()) {
-            return stuck;
+        } else {
+            try {
+                if (std::optional<std::string> stuck = roadStep()) return stuck;
+            } catch (const app::ScriptError& e) {
+                return "the road's line " + std::to_string(e.line) + ": " + e.what();
+            }
         }
         if (std::optional<std::string> fault = newFaultLine()) return fault;
         const std::string here = place();

@@ -21,8 +21,23 @@ constexpr int kDragSteps = 10;
 // One line in this many is followed by a stray event.
 constexpr int kStrayEvery = 4;
 
-constexpr const char* kPointerCommands[] = {"move", "press", "release", "click", "drag", "rub"};
-constexpr const char* kOtherCommands[] = {"wait", "frames", "key", "activate", "deactivate"};
+// The commands the road plays, with the words each takes (a target is one path or two numbers).
+struct RoadCommand {
+    const char* name;
+    size_t leastWords, mostWords;
+    bool pointsAtTarget;
+};
+constexpr RoadCommand kCommands[] = {
+    {"move", 2, 3, true},  {"press", 2, 3, true},  {"release", 1, 3, true}, {"click", 2, 3, true},
+    {"drag", 3, 5, true},  {"rub", 3, 4, true},    {"wait", 2, 2, false},   {"frames", 2, 2, false},
+    {"key", 2, 2, false},  {"activate", 1, 1, false}, {"deactivate", 1, 1, false},
+};
+
+const RoadCommand* commandOf(const app::ScriptLine& line) {
+    for (const RoadCommand& command : kCommands)
+        if (line.words[0] == command.name) return &command;
+    return nullptr;
+}
 
 struct NamedKey {
     const char* word;
@@ -32,10 +47,6 @@ struct NamedKey {
 constexpr NamedKey kDeviceKeys[] = {{"back", rt::Key::Back, 4}, {"menu", rt::Key::Menu, 82}, {"home", rt::Key::Home, 3}};
 // A key that is none of the device's: it hides the exit panel that a device key raised.
 constexpr int kOtherKey = 65;
-
-bool isOneOf(const std::string& word, const auto& words) {
-    return std::find(std::begin(words), std::end(words), word) != std::end(words);
-}
 
 bool isNumber(const std::string& word) { return app::readNumber(word).has_value(); }
 
@@ -47,8 +58,10 @@ std::vector<app::ScriptLine> roadOf(const std::string& scenario) {
         const std::string& command = line.words[0];
         bool labelCheck = command == "expect" && line.words.size() == 3 && line.words[1] == "label";
         if (command == "screenshot" || (command == "expect" && !labelCheck)) continue;
-        if (!labelCheck && !isOneOf(command, kPointerCommands) && !isOneOf(command, kOtherCommands))
-            throw app::ScriptError(line.number, "the road cannot play '" + command + "'");
+        const RoadCommand* known = commandOf(line);
+        if (!labelCheck && !known) throw app::ScriptError(line.number, "the road cannot play '" + command + "'");
+        if (known && (line.words.size() < known->leastWords || line.words.size() > known->mostWords))
+            throw app::ScriptError(line.number, "malformed '" + command + "' on the road");
         road.push_back(std::move(line));
     }
     return road;
@@ -130,7 +143,8 @@ std::optional<std::string> RandomPlay::roadStep() {
     size_t at = 1;
     std::optional<rt::Rect> area;
     std::optional<rt::Point> p;
-    if (isOneOf(command, kPointerCommands) && (command != "release" || line.words.size() > 1)) {
+    const RoadCommand* known = commandOf(line);
+    if (known && known->pointsAtTarget && line.words.size() > 1) {
         area = roadArea(line, at);
         if (!area) return stuck("no clip '" + line.words[1] + "' on show to point at");
         p = area->centre();
