@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/headless_game.h"
+#include "runtime/sdl/accelerated_renderer_probe.h"
 #include "runtime/sdl/render/renderer.h"
 
 namespace bench {
@@ -148,10 +149,8 @@ inline OpenGlAtHand findOpenGl() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {false, std::string("no video system: ") + SDL_GetError()};
     OpenGlTarget target;
     if (!target.renderer) return {false, std::string("no OpenGL context: ") + SDL_GetError()};
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
-    return {true, name ? reinterpret_cast<const char*>(name) : "an unnamed OpenGL renderer"};
+    std::string name = rt::currentGlRenderer();
+    return {true, name.empty() ? "an unnamed OpenGL renderer" : name};
 }
 
 // Each screen's frames through OpenGL, in milliseconds and in empty OpenGL frames, beside the

@@ -31,12 +31,8 @@ std::string findAcceleratedRenderer() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     std::string driver = info.name ? info.name : "";
-    std::string glRenderer;
     // The renderer's OpenGL context is current once it is made.
-    using GetString = const unsigned char* (*)(unsigned);
-    if (driver.rfind("opengl", 0) == 0)
-        if (auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
-            if (const unsigned char* name = getString(kGlRenderer)) glRenderer = reinterpret_cast<const char*>(name);
+    std::string glRenderer = driver.rfind("opengl", 0) == 0 ? currentGlRenderer() : "";
     return "1\n" + driver + "\n" + glRenderer;
 }
 
@@ -66,6 +62,13 @@ AcceleratedRenderer parse(const std::string& answer) {
 }
 
 }  // namespace
+
+std::string currentGlRenderer() {
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString && SDL_GL_GetCurrentContext() ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
 
 AcceleratedRendererProbe::AcceleratedRendererProbe() {
     int ends[2];

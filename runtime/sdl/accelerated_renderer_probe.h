@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <string>
+
 #include "runtime/sdl/drawing_path.h"
 
 namespace rt {
@@ -28,5 +30,8 @@ private:
     pid_t child_ = -1;
     int answer_ = -1;  // the read end of the pipe the child writes its answer to
 };
+
+// The renderer string of the OpenGL context that is current on this thread; empty for none.
+std::string currentGlRenderer();
 
 }  // namespace rt
