@@ -112,7 +112,7 @@ rt::Symbol machineLight() {
     s.name = "MachineLight";
     s.frames = 2;
     auto lamp = [](rt::Color colour) {
-        return std::vector<rt::Shape>{rt::withOutline(rt::roundRect(-34, -13, 68, 26, 13, colour), kWhite, 2)};
+        return std::vector<rt::Shape>{rt::withOutline(rt::ellipse(0, 0, 12, 12, colour), kWhite, 3)};
     };
     s.art.push_back({1, 1, lamp(kDarkGrey)});
     s.art.push_back({2, 2, lamp(kGreen)});
