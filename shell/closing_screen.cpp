@@ -32,10 +32,10 @@ void ClosingScreen::arm() {
     rt::Clip& replay = main_.at("replayBut");
     replay.pressable = true;
     main_.hover.arm(replay);
-    main_.listen(replay, rt::EventType::Click, "playbutbtn3", [this](rt::Event& e) { playbutbtn3(e); });
+    main_.listen(replay, rt::EventType::Click, "playbutbtn3", [this](rt::Event& e) { playAgain(e); });
 }
 
-void ClosingScreen::ends() {
+void ClosingScreen::show() {
     main_.sounds.appearsound();
     main_.at("rate").visible = true;
     for (const Slide& slide : kSlides) {
@@ -45,7 +45,7 @@ void ClosingScreen::ends() {
     }
 }
 
-void ClosingScreen::playbutbtn3(rt::Event&) {
+void ClosingScreen::playAgain(rt::Event&) {
     main_.runtime.stage().off(rt::EventType::Move, "mmove_Fun");
     main_.putDownHeld();
     main_.gotoScreen("startpage");

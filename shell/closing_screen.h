@@ -17,10 +17,10 @@ public:
     void arm();
     // The ClosingScreen step, run by the foot design's Next a second later on the foot's frame
     // (its StepTimer does nothing once the player has left that visit).
-    void ends();
+    void show();
     // The replay button's click: the foot's cursor guard goes, what is held is put down, a new
     // game starts, with the title's clips where its layout places them.
-    void playbutbtn3(rt::Event& e);
+    void playAgain(rt::Event& e);
 
 private:
     void putBackWhatTheTitleShows();

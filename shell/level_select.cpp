@@ -25,7 +25,7 @@ void MainClass::selectPageEntry() {
     adverts.showBannerAd();
     root().stop();
     at("maskAnim").gotoAndPlay(2);
-    sounds.bg1soundChannel();
+    sounds.playTitleMusic();
 
     rt::Clip& icon1 = at("iconMc1");
     rt::Clip& icon2 = at("iconMc2");
@@ -60,7 +60,7 @@ void MainClass::selectPageEntry() {
         icon3.pointerEnabled = true;
         flyIn();
     }
-    listen(runtime.stage(), rt::EventType::Press, "downfun10", [this](rt::Event& e) { downfun10(e); });
+    listen(runtime.stage(), rt::EventType::Press, "downfun10", [this](rt::Event& e) { openPressedLevel(e); });
 
     rt::Clip& moregames = at("moregames3");
     armMoreGames(moregames, true);
@@ -73,7 +73,7 @@ void MainClass::selectPageEntry() {
 
 // Every press on the LevelSelectScreen clicks; a press on an icon that can be pressed opens
 // its screen.
-void MainClass::downfun10(rt::Event& e) {
+void MainClass::openPressedLevel(rt::Event& e) {
     sounds.rollsound();
     for (const LevelIcon& icon : kIcons) {
         if (e.targetName() != icon.name || !e.target->pressable) continue;

@@ -91,8 +91,8 @@ private:
     void selectPageEntry();
     void levelEntry(const std::string& label);
     void armMoreGames(rt::Clip& button, bool pressableWithoutChildren);
-    void da(rt::Event& e);
-    void downfun10(rt::Event& e);
+    void openLevelSelect(rt::Event& e);
+    void openPressedLevel(rt::Event& e);
 
     LevelScreens screens_;
     // Advanced by every screen change, before the new screen's ScreenEntry runs.

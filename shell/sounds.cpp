@@ -42,7 +42,7 @@ void Sounds::createMusicAndStartTitle() {
     bg1sound_ = "bg1";
     bg2sound_ = "bg21";
     volumeAdjust_ = 0;
-    bg1soundChannel();
+    playTitleMusic();
 }
 
 void Sounds::createEffects() {
@@ -55,17 +55,17 @@ void Sounds::startMusic(const std::string& track) {
     main_.runtime.sound().setVolume(bgChannel_, volumeAdjust_);
 }
 
-void Sounds::bg1soundChannel() {
+void Sounds::playTitleMusic() {
     main_.runtime.sound().stop(bgChannel_);
     if (musicOn()) startMusic(bg1sound_);
 }
 
-void Sounds::bg2soundChannel() {
+void Sounds::playStageMusic() {
     main_.runtime.sound().stop(bgChannel_);
     if (musicOn()) startMusic(bg2sound_);
 }
 
-void Sounds::music(rt::Event& e) {
+void Sounds::toggleMusic(rt::Event& e) {
     rt::Clip& toggle = main_.at("snd_mc");
     main_.trace(std::to_string(toggle.currentFrame()));
     if (e.targetName() != "snd1_mc") return;
@@ -79,7 +79,7 @@ void Sounds::music(rt::Event& e) {
     toggle.gotoAndStop(1);
 }
 
-void Sounds::musicFun1(rt::Event& e) {
+void Sounds::toggleEffects(rt::Event& e) {
     if (e.targetName() != "snd1_mc1") return;
     rt::Clip& toggle = main_.at("snd_mc1");
     toggle.gotoAndStop(toggle.currentFrame() == 1 ? 2 : 1);

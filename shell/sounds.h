@@ -29,11 +29,11 @@ public:
     void createMusicAndStartTitle();
     void createEffects();
 
-    void bg1soundChannel();
-    void bg2soundChannel();
+    void playTitleMusic();
+    void playStageMusic();
     // The root's press handlers for the two toggles.
-    void music(rt::Event& e);
-    void musicFun1(rt::Event& e);
+    void toggleMusic(rt::Event& e);
+    void toggleEffects(rt::Event& e);
 
     void rollsound();
     void appearsound();

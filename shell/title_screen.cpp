@@ -16,14 +16,14 @@ void MainClass::startPageEntry() {
     rt::Clip& musicToggle = at("snd_mc");
     hover.arm(musicToggle);
     musicToggle.pressable = true;
-    listen(root(), rt::EventType::Press, "music", [this](rt::Event& e) { sounds.music(e); });
+    listen(root(), rt::EventType::Press, "music", [this](rt::Event& e) { sounds.toggleMusic(e); });
     rt::Clip& effectsToggle = at("snd_mc1");
     effectsToggle.pressable = true;
     hover.arm(effectsToggle);
-    listen(root(), rt::EventType::Press, "musicFun1", [this](rt::Event& e) { sounds.musicFun1(e); });
+    listen(root(), rt::EventType::Press, "musicFun1", [this](rt::Event& e) { sounds.toggleEffects(e); });
 
     root().stop();
-    listen(at("play_btn"), rt::EventType::Press, "da", [this](rt::Event& e) { da(e); });
+    listen(at("play_btn"), rt::EventType::Press, "da", [this](rt::Event& e) { openLevelSelect(e); });
     hover.clearSlot();
     armMoreGames(at("moregames3"), false);
     designRecord.clear();
@@ -36,7 +36,7 @@ void MainClass::startPageEntry() {
 }
 
 // Play: the click, then the LevelSelectScreen.
-void MainClass::da(rt::Event&) {
+void MainClass::openLevelSelect(rt::Event&) {
     sounds.rollsound();
     gotoScreen("selectPage");
 }

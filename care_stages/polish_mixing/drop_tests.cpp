@@ -15,7 +15,7 @@ constexpr int kJarFilled = 2;
 
 // Each test wants its item on the MixingCursor and the HotSpot over its target; a HintArea whose
 // HintArrow frame is not shown is not on the display, so it is a miss.
-void PolishMixingStage::upFun1(rt::Event&) { runDropTests(main_, kMixingCursor, dropTests_); }
+void PolishMixingStage::released(rt::Event&) { runDropTests(main_, kMixingCursor, dropTests_); }
 
 void PolishMixingStage::addDrop(int cursorFrame, const std::string& target, std::function<void()> effect) {
     dropTests_.push_back({cursorFrame, target, [this, effect = std::move(effect)] {

@@ -38,13 +38,13 @@ void PolishMixingStage::enter() {
     for (const BottleCycle& cycle : kBottleLoop)
         clip(std::string(kShelf) + "." + cycle.shelfSlot).gotoAndStop(kSlotEmpty);
     stepTimer(kFirstStepDelayMs, "funMm1");
-    main_.listen(clip(kMenuButton), rt::EventType::Press, kMenuExit, [this](rt::Event& e) { menus1(e); });
-    listenOnStage(main_, kPressHandler, [this](rt::Event& e) { downfun1(e); });
-    listenOnStage(main_, kReleaseHandler, [this](rt::Event& e) { upFun1(e); });
+    main_.listen(clip(kMenuButton), rt::EventType::Press, kMenuExit, [this](rt::Event& e) { menuExit(e); });
+    listenOnStage(main_, kPressHandler, [this](rt::Event& e) { pressed(e); });
+    listenOnStage(main_, kReleaseHandler, [this](rt::Event& e) { released(e); });
 }
 
 // The MenuExit: whatever is carried is put down, and the visit's StepTimers do nothing from now on.
-void PolishMixingStage::menus1(rt::Event&) {
+void PolishMixingStage::menuExit(rt::Event&) {
     clip(kMenuButton).off(rt::EventType::Press, kMenuExit);
     removeStageHandlers(main_, kStageHandlers);
     main_.putDownHeld();

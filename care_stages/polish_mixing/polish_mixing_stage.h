@@ -26,11 +26,11 @@ public:
     void enter() override;
 
     // The stage press handler: a click, then every press test in its order.
-    void downfun1(rt::Event& e);
+    void pressed(rt::Event& e);
     // The MenuButton's press handler: the MenuExit.
-    void menus1(rt::Event& e);
+    void menuExit(rt::Event& e);
     // The stage release handler: every drop test in its order.
-    void upFun1(rt::Event& e);
+    void released(rt::Event& e);
     // Runs the GuidedStep of that name (`funMm1` to `funMm31`, `funMm111`, `funMm113`), which
     // does nothing while the root shows another screen.
     void guidedStep(const std::string& name);

@@ -23,7 +23,7 @@ std::string hintArea(const std::string& name) { return std::string(kArrow) + "."
 
 // Every press clicks; then every test is made, in order. The names differ and each tray test
 // clears the tray's flag before the next is made, so at most one test takes a press.
-void PolishMixingStage::downfun1(rt::Event& e) {
+void PolishMixingStage::pressed(rt::Event& e) {
     main_.sounds.rollsound();
     runPressTests(pressTests_, e);
 }

@@ -2,6 +2,7 @@
 
 #include "design/clip_scripts.h"
 #include "design/foot/foot_families.h"
+#include "design/foot/foot_names.h"
 #include "design/foot/foot_studio.h"
 #include "design/foot/layout/foot_geometry.h"
 #include "design/foot/layout/foot_layout.h"
@@ -30,25 +31,25 @@ std::vector<rt::ChildPlacement> FootDesignStudio::rootChildren() const { return 
 // The own part of the ScreenEntry of "level5". Everything else on the screen is as the layout
 // places it on every arrival.
 void FootDesignStudio::enter() {
-    clip("nextBtn1").x = g::kNextButtonX;
-    rt::Clip& arrowUp = clip("panel.arrss1");
-    rt::Clip& arrowDown = clip("panel.arrss2");
+    clip(kNextButton).x = g::kNextButtonX;
+    rt::Clip& arrowUp = clip(kArrowUp);
+    rt::Clip& arrowDown = clip(kArrowDown);
     arrowUp.pressable = arrowDown.pressable = true;
     main_.runtime.tweens().transition(clip(kFoot), rt::TransitionKind::Fade, rt::Direction::In, kEffectSeconds);
     arrowDown.gotoAndStop(kArrowDisabled);
     studio_.slideCategoryTrayIn(true);
 
-    rt::Clip& refresh = clip("panel1.refreshbtn");
+    rt::Clip& refresh = clip(kRefreshButton);
     refresh.pressable = true;
-    main_.listen(refresh, rt::EventType::Press, "reffun1", [this](rt::Event& e) { reffun1(e); });
+    main_.listen(refresh, rt::EventType::Press, "reffun1", [this](rt::Event& e) { takeEverythingOff(e); });
     studio_.listenClose();
-    main_.listen(clip("nextBtn1"), rt::EventType::Press, "nesw", [this](rt::Event& e) { nesw(e); });
-    main_.listen(clip("menubtn5"), rt::EventType::Press, "menus6", [this](rt::Event& e) { menus6(e); });
+    main_.listen(clip(kNextButton), rt::EventType::Press, "nesw", [this](rt::Event& e) { finishExit(e); });
+    main_.listen(clip(kMenuButton), rt::EventType::Press, "menus6", [this](rt::Event& e) { menuExit(e); });
     studio_.listenStagePress();
     studio_.listenCursorGuard();
 }
 
-void FootDesignStudio::reffun1(rt::Event&) {
+void FootDesignStudio::takeEverythingOff(rt::Event&) {
     main_.sounds.rollsound();
     main_.trace("ref");
     for (const ItemFamily& family : kFootFamilies)
@@ -59,19 +60,19 @@ void FootDesignStudio::reffun1(rt::Event&) {
     studio_.unmarkNail();
 }
 
-void FootDesignStudio::nesw(rt::Event&) {
+void FootDesignStudio::finishExit(rt::Event&) {
     main_.sounds.finishsound();
     main_.sounds.appearsound();
-    for (const char* leaving : {"panel", "panel1", "nextBtn1"})
+    for (const char* leaving : {kCategoryTray, kItemTray, kNextButton})
         main_.runtime.tweens().slide(clip(leaving), {{rt::Property::X, g::kTrayOutX}}, kEffectSeconds);
-    main_.stepTimer(kClosingDelayMs, "ends", [this] { main_.closing.ends(); });
+    main_.stepTimer(kClosingDelayMs, "ends", [this] { main_.closing.show(); });
     removePlayHandlers();
     studio_.closeTrays();
     studio_.putDown();
 }
 
-void FootDesignStudio::menus6(rt::Event&) {
-    clip("menubtn5").off(rt::EventType::Press, "menus6");
+void FootDesignStudio::menuExit(rt::Event&) {
+    clip(kMenuButton).off(rt::EventType::Press, "menus6");
     removePlayHandlers();
     studio_.closeTrays();
     studio_.putDown();
@@ -80,7 +81,7 @@ void FootDesignStudio::menus6(rt::Event&) {
 
 void FootDesignStudio::removePlayHandlers() {
     studio_.removeDropTable();
-    clip("nextBtn1").off(rt::EventType::Press, "nesw");
+    clip(kNextButton).off(rt::EventType::Press, "nesw");
     studio_.removeStagePress();
 }
 

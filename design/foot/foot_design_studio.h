@@ -22,12 +22,12 @@ public:
 
     // Refresh: every KindClip in use goes back to frame 1 and the NailMarker with them; what is
     // held stays held.
-    void reffun1(rt::Event& e);
+    void takeEverythingOff(rt::Event& e);
     // Next, the FinishExit: the trays and the NextButton leave, and 1000 ms later the frame
     // becomes the ClosingScreen.
-    void nesw(rt::Event& e);
+    void finishExit(rt::Event& e);
     // The MenuExit: straight back to the LevelSelectScreen.
-    void menus6(rt::Event& e);
+    void menuExit(rt::Event& e);
 
 private:
     // The handlers both exits remove.

@@ -1,6 +1,7 @@
 #include "design/foot/foot_studio.h"
 
 #include "design/foot/foot_families.h"
+#include "design/foot/foot_names.h"
 #include "design/foot/layout/foot_geometry.h"
 
 namespace design::foot {
@@ -18,7 +19,7 @@ constexpr RuleChange kChanges[] = {
 };
 
 // Over these the held item gives way to the system pointer, tested in this order.
-constexpr const char* kGuardAreas[] = {"snd_mc", "snd_mc1", "panel1.closebtn", "panel1.refreshbtn", "nextBtn1"};
+constexpr const char* kGuardAreas[] = {"snd_mc", "snd_mc1", kCloseButton, kRefreshButton, kNextButton};
 
 constexpr Link S = Link::Separate;
 
@@ -29,7 +30,7 @@ const StudioTables& footStudio() {
         kScreen,
         kFoot,
         kFootFamilies,
-        {"panel", "panel1", g::kCategoryTrayIn, g::kItemTrayIn, g::kTrayOutX, {"arrss1", "arrss2"}, g::kStripStartY,
+        {kCategoryTray, kItemTray, g::kCategoryTrayIn, g::kItemTrayIn, g::kTrayOutX, {"arrss1", "arrss2"}, g::kStripStartY,
          g::kStripEndY, {"panelss1", "closefun1", "downn1"}, "down", false},
         {"upfunnn", false, {S, S, S, S, Link::Else}, kChanges},
         "mmove_Fun",

@@ -59,23 +59,23 @@ void HandDesignStudio::enter() {
     main_.runtime.tweens().transition(hand, rt::TransitionKind::Fade, rt::Direction::In, kFadeSeconds);
     categoryTray.child("arrs2").gotoAndStop(kArrowDisabled);
     studio_.slideCategoryTrayIn(true);
-    main_.stepTimer(kPolishSetUpMs, "falsefun", [this] { falsefun(); });
+    main_.stepTimer(kPolishSetUpMs, "falsefun", [this] { hideEveryPolishLayer(); });
 
     rt::Clip& refresh = studio_.clip(kRefreshButton);
     refresh.pressable = true;
-    main_.listen(refresh, rt::EventType::PointerOver, "ovefun", [this](rt::Event&) { ovefun(); });
-    main_.listen(refresh, rt::EventType::Press, "refreshfun", [this](rt::Event&) { refreshfun(); });
+    main_.listen(refresh, rt::EventType::PointerOver, "ovefun", [this](rt::Event&) { putDownOverRefresh(); });
+    main_.listen(refresh, rt::EventType::Press, "refreshfun", [this](rt::Event&) { takeEverythingOff(); });
     studio_.listenClose();
     rt::Clip& next = studio_.clip(kNextButton);
-    main_.listen(next, rt::EventType::Press, "nexfun", [this](rt::Event&) { nexfun(); });
-    main_.listen(studio_.clip(kMenuButton), rt::EventType::Press, "menus3", [this](rt::Event&) { menus3(); });
+    main_.listen(next, rt::EventType::Press, "nexfun", [this](rt::Event&) { finishExit(); });
+    main_.listen(studio_.clip(kMenuButton), rt::EventType::Press, "menus3", [this](rt::Event&) { menuExit(); });
     studio_.listenStagePress();
     next.visible = true;
     studio_.listenCursorGuard();
 }
 
 // Run by a StepTimer of the visit, on the hand that visit shows.
-void HandDesignStudio::falsefun() {
+void HandDesignStudio::hideEveryPolishLayer() {
     rt::Clip& polish = studio_.clip(studio_.inFigure(kPolish.familyClip));
     for (int kind = 1; kind <= kKinds; ++kind) {
         for (int nail = 1; nail <= kNails; ++nail) {

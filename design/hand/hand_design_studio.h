@@ -20,15 +20,15 @@ public:
     void enter() override;
 
     // Every polish colour in use with no layer shown, so KindExclusion covers every colour.
-    void falsefun();
+    void hideEveryPolishLayer();
     // The refresh button: the pointer coming onto it puts the held item down; a press takes
     // everything off the hand.
-    void ovefun();
-    void refreshfun();
+    void putDownOverRefresh();
+    void takeEverythingOff();
     // The FinishExit (NextButton) and its step 1000 ms later; the MenuExit.
-    void nexfun();
-    void end2();
-    void menus3();
+    void finishExit();
+    void leaveAfterFinish();
+    void menuExit();
     // DesignReplay, the frame-1 action of a ResultHand.
     void designReplay(rt::Clip& resultHand);
 

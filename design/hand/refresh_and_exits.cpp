@@ -9,11 +9,11 @@ constexpr int kFinishDelayMs = 1000;
 constexpr int kNotInUse = 1;
 }  // namespace
 
-void HandDesignStudio::ovefun() { studio_.putDown(); }
+void HandDesignStudio::putDownOverRefresh() { studio_.putDown(); }
 
 // Takes every item off the hand, and so off its record and its NailMarker; the held item goes
 // too, with its GhostPreview, though its drag runs on until the pointer-over has stopped it.
-void HandDesignStudio::refreshfun() {
+void HandDesignStudio::takeEverythingOff() {
     main_.sounds.rollsound();
     studio_.clip("dragMc").gotoAndStop(kNothingHeld);
     main_.runtime.stage().showSystemPointer();
@@ -34,12 +34,12 @@ void HandDesignStudio::removeStageHandlers() {
 }
 
 // Next works at any time: it opens the pedicure, puts down what is held and leaves after 1000 ms.
-void HandDesignStudio::nexfun() {
+void HandDesignStudio::finishExit() {
     main_.sounds.rollsound();
     studio_.clip(kNextButton).off(rt::EventType::Press, "nexfun");
     studio_.clip(kRefreshButton).off(rt::EventType::Press, "refreshfun");
     main_.selectNo2 = 1;
-    main_.stepTimer(kFinishDelayMs, "end2", [this] { end2(); });
+    main_.stepTimer(kFinishDelayMs, "end2", [this] { leaveAfterFinish(); });
     removeStageHandlers();
     studio_.closeTrays();
     studio_.putDown();
@@ -47,12 +47,12 @@ void HandDesignStudio::nexfun() {
 
 // Leaves for the LevelSelectScreen, in the visit that pressed Next (a MenuExit in the meantime
 // leaves the design to be finished again).
-void HandDesignStudio::end2() {
+void HandDesignStudio::leaveAfterFinish() {
     main_.at("maskAnim").gotoAndPlay(2);
     main_.gotoScreen("selectPage");
 }
 
-void HandDesignStudio::menus3() {
+void HandDesignStudio::menuExit() {
     rt::Clip& menu = studio_.clip(kMenuButton);
     menu.pointerEnabled = false;
     menu.off(rt::EventType::Press, "menus3");

@@ -16,7 +16,7 @@ protected:
         toSelect();
         main().gotoScreen("level5");
     }
-    void ends() { main().closing.ends(); }
+    void show() { main().closing.show(); }
     int appears() { return game.sound.starts("appear"); }
     bool moveGuard() { return game.runtime.stage().has(rt::EventType::Move, "mmove_Fun"); }
 };
@@ -35,7 +35,7 @@ TEST_F(ClosingScreenTest, TheStepShowsTheRateButtonAndSlidesFiveClipsTogether) {
     ASSERT_FALSE(clip("rate").visible);
     int before = appears();
 
-    ends();
+    show();
     EXPECT_EQ(appears(), before + 1);
     EXPECT_TRUE(clip("rate").visible);
     game.advanceMs(500);
@@ -78,7 +78,7 @@ TEST_F(ClosingScreenTest, ReplayStartsANewGameAsTheFirstLaunchDoes) {
         game.runtime.stage().startDrag(cursor);
         game.runtime.stage().hideSystemPointer();
         if (c.msAfterStep >= 0) {
-            ends();
+            show();
             game.advanceMs(c.msAfterStep);
         }
         game.click(clip("replayBut").bounds().centre());
@@ -97,7 +97,7 @@ TEST_F(ClosingScreenTest, ReplayStartsANewGameAsTheFirstLaunchDoes) {
 // The ClosingScreen's own clips stand above the foot's trays, so that no tray, wherever it
 // stands, takes a press meant for them.
 TEST_F(ClosingScreenTest, ItsClipsStandAboveTheTrays) {
-    ends();
+    show();
     game.advanceMs(1100);
     for (const char* own : {"pank_mc", "rate", "replayBut"}) {
         SCOPED_TRACE(own);
@@ -116,7 +116,7 @@ TEST_F(ClosingScreenTest, ItsClipsStandAboveTheTrays) {
 }
 
 TEST_F(ClosingScreenTest, TheReplayButtonGrowsUnderThePointer) {
-    ends();
+    show();
     game.advanceMs(1100);
     game.move(clip("replayBut").bounds().centre());
     EXPECT_DOUBLE_EQ(clip("replayBut").scaleX, 1.05);
@@ -126,7 +126,7 @@ TEST_F(ClosingScreenTest, TheReplayButtonGrowsUnderThePointer) {
 }
 
 TEST_F(ClosingScreenTest, TheRateButtonRaisesThePromptThatOpensTheStore) {
-    ends();
+    show();
     game.advanceMs(1100);
     game.click(clip("rate").bounds().centre());
     ASSERT_TRUE(clip("rate_mc").visible);
