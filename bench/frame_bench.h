@@ -88,6 +88,11 @@ struct DrawnGame {
         if (openGl) openGl->present();
         return true;
     }
+    // One tick, and drawn what changed since the last frame drawn.
+    bool nextFrame() {
+        game.runtime.tick();
+        return draw();
+    }
     // One tick and every pixel drawn, as when the picture changes.
     bool fullFrame() {
         game.runtime.tick();

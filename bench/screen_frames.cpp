@@ -2,8 +2,9 @@
 // clear-and-present in the same run. The goal: at most 3 times the empty frame for each.
 // Each screen is reached as a player reaches it, by the moves of its table; the design studios
 // then show an item of every family on every nail, more than a player's few moves would.
-// A last benchmark times the frame the still title screen usually costs: a tick and a render
-// that finds nothing changed. Where an OpenGL context can be made, each screen's frame and the
+// Two more time the frames of screens that change little: the foot studio's, whose marker's
+// sparkles twinkle (a tick and a render that paints their area again), and the frame the still
+// title screen usually costs (a tick and a render that finds nothing changed). Where an OpenGL context can be made, each screen's frame and the
 // empty frame are timed through SDL's OpenGL renderer as well, and shown beside the software ones.
 #include <span>
 #include <string>
@@ -55,6 +56,7 @@ constexpr Move kPedicureRub[] = {{Click, "iconMc3"}, {Wait, "", 2600},
                                  {Rub, "leg_mc.waterdrop_mc.drop1_mc", 120}};
 
 // The polish page of the studio's CategoryTray open, its ItemTray in.
+constexpr Move kTraysIn[] = {{Wait, "", 1100}};
 constexpr Move kPolishTrayIn[] = {{Wait, "", 1100}, {Click, "panel.Mdd1.p1"}, {Wait, "", 2100}};
 constexpr Move kClosingSlides[] = {{Click, "nextBtn1"}, {Wait, "", 1500}};
 
@@ -163,6 +165,21 @@ void ClosingScreenFrame(benchmark::State& state, bench::Output output) {
     s.play(kClosingSlides);
     s.timeFullFrames(state, s.game.main().at("rate").visible);
 }
+// The foot studio with its trays in and a nail marked, the marker's sparkles twinkling: each
+// tick changes them alone, and on the surface only their area is painted again.
+void FootStudioTwinkleFrame(benchmark::State& state, bench::Output output) {
+    Screen s(output);
+    s.game.main().gotoScreen("level5");
+    s.play(kTraysIn);
+    s.game.main().at("stt").gotoAndStop(2);
+    s.draw();
+    if (!s.on("level5")) state.SkipWithError("the foot studio was not reached");
+    for (auto _ : state)
+        if (!s.nextFrame()) {
+            state.SkipWithError("the twinkle did not change the frame");
+            break;
+        }
+}
 void TitleScreenUnchangedFrame(benchmark::State& state) {
     Screen title;
     for (auto _ : state) {
@@ -184,5 +201,7 @@ int main(int argc, char** argv) {
                                       {"PedicureFrame", "pedicure, mid-rub", PedicureFrame},
                                       {"HandStudioFrame", "hand studio, every family shown", HandStudioFrame},
                                       {"FootStudioFrame", "foot studio, every family shown", FootStudioFrame},
-                                      {"ClosingScreenFrame", "closing screen, slides running", ClosingScreenFrame}});
+                                      {"ClosingScreenFrame", "closing screen, slides running", ClosingScreenFrame},
+                                      {"FootStudioTwinkleFrame", "foot studio, its sparkles twinkling",
+                                       FootStudioTwinkleFrame}});
 }

@@ -159,10 +159,13 @@ void WindowPlayer::drawFrame() {
         SDL_GetWindowSize(window_, &width, &height);
     // An unchanged frame is not drawn again: the window goes on showing it.
     if (!renderer_->render(runtime_.stage(), Letterbox::fit(width, height), options_.overlay)) return;
-    if (sdlRenderer_)
+    if (sdlRenderer_) {
         SDL_RenderPresent(sdlRenderer_);
-    else
-        SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    // On the window's surface only the part that was drawn again is shown again.
+    const SDL_Rect& drawn = renderer_->drawnArea();
+    if (drawn.w > 0 && drawn.h > 0) SDL_UpdateWindowSurfaceRects(window_, &drawn, 1);
 }
 
 void WindowPlayer::updateCursor() {

@@ -462,8 +462,9 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         RedrawCase{"AClipIsAdded", [](RenderTest& t) { t.parent().addChild("Marker", "late"); }, true}));
 
-// A renderer keeps the spans of what it drew; whatever moves, scales, hides or comes back, its
-// frames are the ones a renderer drawing for the first time makes.
+// A renderer keeps the spans of what it drew, and paints again only where the paint changed
+// unless told to draw whole frames; whatever moves, scales, hides or comes back, its frames are
+// the ones a renderer drawing for the first time makes.
 TEST_F(RenderTest, FramesAfterChangesMatchFreshlyDrawnOnes) {
     scene({rt::withOutline(rt::roundRect(20, 20, 200, 80, 26, kRed), kBlack, 3), rt::ellipse(400, 300, 120, 70, kBlack)},
           {rt::polygon({{0, 0}, {60, 10}, {30, 50}}, kRed), rt::withOutline(rt::ellipse(0, 0, 25, 25, kBlack), kRed, 2)});
@@ -478,10 +479,13 @@ TEST_F(RenderTest, FramesAfterChangesMatchFreshlyDrawnOnes) {
         [this] { child().visible = true; },
         [this] { parent().scaleX = parent().scaleY = 1, child().x = child().y = 0; },
     };
-    for (std::size_t step = 0; step < changes.size(); ++step) {
+    for (std::size_t turn = 0; turn < 2 * changes.size(); ++turn) {
+        const std::size_t step = turn % changes.size();
+        const bool whole = turn < changes.size();
         changes[step]();
-        renderer.invalidate();
-        ASSERT_TRUE(renderer.render(runtime.stage(), view));
+        if (whole) renderer.invalidate();
+        const bool drawn = renderer.render(runtime.stage(), view);
+        ASSERT_TRUE(drawn || !whole);
         rt::SurfacePtr fresh = draw();
         ASSERT_TRUE(fresh);
         int differing = 0;
@@ -490,7 +494,7 @@ TEST_F(RenderTest, FramesAfterChangesMatchFreshlyDrawnOnes) {
                 rt::Color a = pixelAt(target.surface.get(), x, y), b = pixelAt(fresh.get(), x, y);
                 differing += a.r != b.r || a.g != b.g || a.b != b.b;
             }
-        EXPECT_EQ(differing, 0) << "after change " << step;
+        EXPECT_EQ(differing, 0) << "after change " << step << (whole ? ", drawn whole" : ", drawn in part");
     }
 }
 

@@ -88,7 +88,11 @@ void Layout::layOutOutline(const Shape& shape, const Transform& t, Tint tint) {
     const SDL_Color fill = shade(shape.fill, tint), stroke = shade(shape.stroke, tint);
     auto addSpans = [this](SpanCache::Spans& spans, SDL_Color colour) {
         if (!spans.rows.empty())
-            frame_->paints.push_back({.kind = Paint::Kind::Fill, .colour = colour, .box = spans.bounds, .spans = &spans});
+            frame_->paints.push_back({.kind = Paint::Kind::Fill,
+                                      .colour = colour,
+                                      .box = spans.bounds,
+                                      .spans = &spans,
+                                      .spansVersion = spans.version});
     };
     SpanCache::Spans* outline = nullptr;
     if (shape.strokeWidth > 0 && stroke.a > 0) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -18,6 +19,7 @@ struct Paint {
     // A fill's bounds (its one rectangle, when it has no spans); where a text's ink or a picture goes.
     SDL_Rect box{};
     const SpanCache::Spans* spans = nullptr;  // a fill of a shape's rows
+    uint64_t spansVersion = 0;                // theirs as they were laid out, which they may not stay
     std::string_view words{};                 // a text's, held by its display item
     int textSize = 0;
     std::optional<SDL_Color> ground{};        // a text to be laid on this solid colour

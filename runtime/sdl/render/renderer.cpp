@@ -47,10 +47,14 @@ bool Renderer::render(const Stage& stage, const Letterbox& view, const OverlaySo
     if (drawn_ && frame_.looksLike(shown_)) return false;
 
     layout_.layOut(frame_);
-    if (painter_ && painter_->paints())
-        painter_->paintFrame(frame_);
-    else
+    const bool painted = painter_ && painter_->paints();
+    if (painted) {
+        drawnArea_ = painter_->paintFrame(frame_, drawn_ && painted_ ? &shown_ : nullptr);
+    } else {
         sdl_.drawFrame(frame_);
+        drawnArea_ = {0, 0, frame_.width, frame_.height};
+    }
+    painted_ = painted;
     std::swap(frame_, shown_);
     drawn_ = true;
     pictures_.sweep();

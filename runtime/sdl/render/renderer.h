@@ -54,7 +54,11 @@ public:
     // still shows that frame, so the caller presents only on true (a window keeps showing what
     // it last presented). Whoever draws anything else on the target calls invalidate() first.
     // On a surface the frame is in its pixels when this returns.
+    // On a surface that showed the last frame drawn, only the part whose paint changed is drawn.
     bool render(const Stage& stage, const Letterbox& view, const OverlaySource* overlay = nullptr);
+    // The part of the target the last render that drew changed, to be presented: the whole
+    // output unless only a part was drawn; empty when nothing of it changed.
+    const SDL_Rect& drawnArea() const { return drawnArea_; }
     // The next render draws whatever happens (the window was uncovered, the target was drawn on).
     void invalidate() { drawn_ = false; }
     // After a render-device reset every texture is gone; they are made again as needed.
@@ -79,6 +83,8 @@ private:
     // The frame being drawn, and the one the target shows once a frame has been drawn.
     Frame frame_, shown_;
     bool drawn_ = false;
+    bool painted_ = false;  // the frame shown was painted by the painter
+    SDL_Rect drawnArea_{};
 };
 
 }  // namespace rt

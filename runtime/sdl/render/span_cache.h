@@ -26,6 +26,7 @@ public:
         std::vector<SDL_Rect> rows;
         SDL_Rect bounds{};   // of the rows
         SDL_Rect largest{};  // the largest of the rows
+        uint64_t version = 0;  // which making of them: no two makings of the cache's have the same
     };
 
     // The spans of a shape's fill or outline under a transform, inside `clip`: the kept ones,
@@ -46,6 +47,7 @@ public:
             make(entry.spans.rows);
             entry.spans.bounds = boundsOf(entry.spans.rows.data(), int(entry.spans.rows.size()));
             entry.spans.largest = largestOf(entry.spans.rows);
+            entry.spans.version = ++made_;
             entry.made = true;
         }
         if (entry.frame != frame_) ++used_;
@@ -87,6 +89,7 @@ private:
     std::vector<Item*> asked_, lastAsked_;
     uint64_t frame_ = 0;
     std::size_t used_ = 0;  // entries this frame asked for
+    uint64_t made_ = 0;     // spans made so far
 };
 
 }  // namespace rt

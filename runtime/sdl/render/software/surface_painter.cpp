@@ -1,5 +1,6 @@
 #include "runtime/sdl/render/software/surface_painter.h"
 
+#include "runtime/sdl/render/changed_area.h"
 #include "runtime/sdl/render/rect_bounds.h"
 #include "runtime/sdl/render/software/grounds.h"
 
@@ -13,23 +14,57 @@ SDL_Rect hiddenBy(const Paint& next) {
     return next.spans ? next.spans->largest : next.box;
 }
 
+bool sameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 }  // namespace
 
-void SurfacePainter::paintFrame(Frame& frame) {
+SDL_Rect SurfacePainter::paintFrame(Frame& frame, const Frame* shown) {
     // Whatever SDL still has to draw lands before the pixels are written.
     SDL_RenderFlush(software_);
     Canvas canvas(surface_);
-    paintBars(canvas, frame);
-    if (!frame.stageShows()) return;
-    std::vector<Paint>& paints = frame.paints;
-    findGrounds(paints, frame.stage, frame.background);
-    const SDL_Rect& s = frame.stage;
-    canvas.fill(s.y, s.y + s.h, s.x, s.x + s.w, canvas.ink(frame.background));
-    SDL_RenderSetClipRect(software_, &s);
+    if (frame.stageShows()) findGrounds(frame.paints, frame.stage, frame.background);
+    const bool onTheSameGround = shown && shown->width == frame.width && shown->height == frame.height &&
+                                 SDL_RectEquals(&shown->stage, &frame.stage) &&
+                                 sameColour(shown->background, frame.background);
+    if (!onTheSameGround) {
+        paintBars(canvas, frame);
+        if (frame.stageShows()) paintStage(canvas, frame, frame.stage);
+        return {0, 0, frame.width, frame.height};
+    }
+    const SDL_Rect area = widenedToWhatSdlDraws(frame, cutTo(changedArea(shown->paints, frame.paints), frame.stage));
+    if (area.w <= 0 || area.h <= 0) return {0, 0, 0, 0};
+    paintStage(canvas, frame, area);
+    return area;
+}
+
+SDL_Rect SurfacePainter::widenedToWhatSdlDraws(const Frame& frame, SDL_Rect area) {
+    // SDL's drawing of a text or a picture is not cut short, as a picture scaled and cut is
+    // sampled otherwise: one that the area meets widens it to hold all of it on the stage,
+    // which may bring the area onto others.
+    for (bool widened = area.w > 0 && area.h > 0; widened;) {
+        widened = false;
+        for (const Paint& paint : frame.paints) {
+            if (paint.kind == Paint::Kind::Fill || !overlap(paint.box, area)) continue;
+            const SDL_Rect shown = cutTo(paint.box, frame.stage);
+            SDL_Rect both;
+            SDL_UnionRect(&area, &shown, &both);
+            if (SDL_RectEquals(&both, &area)) continue;
+            area = both;
+            widened = true;
+        }
+    }
+    return area;
+}
+
+void SurfacePainter::paintStage(Canvas& canvas, const Frame& frame, const SDL_Rect& area) {
+    const std::vector<Paint>& paints = frame.paints;
+    canvas.fill(area.y, area.y + area.h, area.x, area.x + area.w, canvas.ink(frame.background));
+    SDL_RenderSetClipRect(software_, &area);
     for (std::size_t i = 0; i < paints.size(); ++i) {
         const Paint& paint = paints[i];
+        if (!overlap(paint.box, area)) continue;
         if (paint.kind == Paint::Kind::Fill) {
-            paintFill(canvas, paint, i + 1 < paints.size() ? hiddenBy(paints[i + 1]) : SDL_Rect{});
+            paintFill(canvas, paint, i + 1 < paints.size() ? hiddenBy(paints[i + 1]) : SDL_Rect{}, area);
         } else if (!(paint.ground && copyLaidText(canvas, paint))) {
             sdl_.draw(paint);
             // SDL draws it before the next pixels are written.
@@ -39,11 +74,12 @@ void SurfacePainter::paintFrame(Frame& frame) {
     SDL_RenderSetClipRect(software_, nullptr);
 }
 
-void SurfacePainter::paintFill(Canvas& canvas, const Paint& paint, const SDL_Rect& hidden) {
+void SurfacePainter::paintFill(Canvas& canvas, const Paint& paint, const SDL_Rect& hidden, const SDL_Rect& area) {
     const Canvas::Ink ink = canvas.ink(paint.colour);
     auto fill = [&](int top, int bottom, int left, int right) { canvas.fill(top, bottom, left, right, ink); };
-    auto paintRect = [&](const SDL_Rect& r) {
-        const SDL_Rect h = cutTo(hidden, r);
+    auto paintRect = [&](const SDL_Rect& rect) {
+        const SDL_Rect r = cutTo(rect, area), h = cutTo(hidden, r);
+        if (r.w <= 0 || r.h <= 0) return;
         if (h.w <= 0 || h.h <= 0) return fill(r.y, r.y + r.h, r.x, r.x + r.w);
         fill(r.y, h.y, r.x, r.x + r.w);
         fill(h.y, h.y + h.h, r.x, h.x);
@@ -69,8 +105,9 @@ bool SurfacePainter::copyLaidText(Canvas& canvas, const Paint& paint) {
     const TextCache::Text* text = texts_.find(paint.words, paint.textSize, paint.colour, paint.ground);
     // SDL would stretch a texture whose size is not the box's.
     if (text && (text->laid.empty() || text->ink.w != paint.box.w || text->ink.h != paint.box.h)) return false;
-    // A text has a ground only where its box lies wholly on the stage, so nothing of it is cut;
-    // one that cannot be drawn leaves its ground there.
+    // A text has a ground only where its box lies wholly on the stage, and the area painted holds
+    // the whole of any text it meets, so nothing of it is cut; one that cannot be drawn leaves
+    // its ground there.
     const SDL_Rect& box = paint.box;
     if (text)
         canvas.copy(box.y, box.x, box.w, box.h, text->laid.data(), box.w);
