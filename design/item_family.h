@@ -25,18 +25,22 @@ struct ItemFamily {
     const char* pickUp;        // the name of the ItemButtons' press handler
     int firstCursorFrame;      // kind k is held on this frame + k - 1
     Shows shows;
-    const char* familyClip;  // sent to frame 2 before a drop touches a KindClip; "" for none
-    std::array<const char*, kKinds> kindClips;
-    std::array<const char*, kKinds> layerPrefixes;  // DesignLayer n is the prefix and n
-    bool releasesItem;       // a drop puts the item down (all but polish)
-    const char* recordField;  // DesignRecord prefix, "" where the screen records nothing
-    bool ghostPreview;       // a pick shows the kind on the figure clip at alpha 0.5
-    bool tracesPick;         // a pick writes the pressed button's name as a trace line
+    const char* familyClip = "";  // sent to frame 2 before a drop touches a KindClip; "" for none
+    // Shown on nails: kind k's KindClip, and the prefix of its DesignLayers (layer n is the
+    // prefix and n).
+    std::array<const char*, kKinds> kindClips = {};
+    std::array<const char*, kKinds> layerPrefixes = {};
+    // Shown as a figure clip: that one clip, whatever the kind.
+    const char* figureClip = "";
+    bool releasesItem;            // a drop puts the item down (all but polish)
+    const char* recordField = "";  // DesignRecord prefix, "" where the screen records nothing
+    bool ghostPreview = false;    // a pick shows the kind on the figure clip at alpha 0.5
+    bool tracesPick = false;      // a pick writes the pressed button's name as a trace line
 
     int cursorFrame(int kind) const { return firstCursorFrame + kind - 1; }
     std::string button(int kind) const { return buttonPrefix + std::to_string(kind); }
     std::string layer(int kind, int nail) const { return layerPrefixes[size_t(kind - 1)] + std::to_string(nail); }
-    const char* kindClip(int kind) const { return kindClips[size_t(kind - 1)]; }
+    const char* kindClip(int kind) const { return shows == Shows::AsFigureClip ? figureClip : kindClips[size_t(kind - 1)]; }
     // The DesignRecord field of kind k on nail n (the figure clip's families: of kind k).
     std::string recordOf(int kind, int nail) const {
         int number = shows == Shows::OnNails ? kNails * (kind - 1) + nail : kind;

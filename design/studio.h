@@ -55,7 +55,7 @@ struct DropChain {
     bool releaseOverItemFirst;
     // The link of the rules of nails 1 to 5 of every (family, kind).
     std::array<Link, kNails> nailLinks;
-    std::span<const RuleChange> changes;
+    std::span<const RuleChange> changes = {};
 };
 
 // What one design screen is made of; the screens differ by these tables, not by code.

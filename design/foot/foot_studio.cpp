@@ -27,14 +27,26 @@ constexpr Link S = Link::Separate;
 
 const StudioTables& footStudio() {
     static const StudioTables tables{
-        kScreen,
-        kFoot,
-        kFootFamilies,
-        {kCategoryTray, kItemTray, g::kCategoryTrayIn, g::kItemTrayIn, g::kTrayOutX, {"arrss1", "arrss2"}, g::kStripStartY,
-         g::kStripEndY, {"panelss1", "closefun1", "downn1"}, "down", false},
-        {"upfunnn", false, {S, S, S, S, Link::Else}, kChanges},
-        "mmove_Fun",
-        kGuardAreas,
+        .screen = kScreen,
+        .figure = kFoot,
+        .families = kFootFamilies,
+        .trays = {.categoryTray = kCategoryTray,
+                  .itemTray = kItemTray,
+                  .categoryIn = g::kCategoryTrayIn,
+                  .itemIn = g::kItemTrayIn,
+                  .outX = g::kTrayOutX,
+                  .arrows = {"arrss1", "arrss2"},
+                  .stripDown = g::kStripStartY,
+                  .stripUp = g::kStripEndY,
+                  .operations = {.openCategory = "panelss1", .close = "closefun1", .stagePress = "downn1"},
+                  .pressTrace = "down",
+                  .tracesStripY = false},
+        .drops = {.handler = "upfunnn",
+                  .releaseOverItemFirst = false,
+                  .nailLinks = {S, S, S, S, Link::Else},
+                  .changes = kChanges},
+        .cursorGuard = "mmove_Fun",
+        .guardAreas = kGuardAreas,
     };
     return tables;
 }

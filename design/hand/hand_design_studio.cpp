@@ -18,15 +18,26 @@ constexpr const char* kGuardAreas[] = {
     "snd_mc", "snd_mc1", "moregames3", kMenuButton, kNextButton, kCloseButton, "paneld1.refreshbtn.hitg",
 };
 const StudioTables kHandStudio = {
-    kScreen,
-    kHand,
-    kHandFamilies,
-    {kCategoryTray, kItemTray, {673.45, 148.15}, {724.5, 324.6}, 1000, {"arrs1", "arrs2"}, 531, 215,
-     {"panels1", "closefun", "downn"}, "y:", true},
+    .screen = kScreen,
+    .figure = kHand,
+    .families = kHandFamilies,
+    .trays = {.categoryTray = kCategoryTray,
+              .itemTray = kItemTray,
+              .categoryIn = {673.45, 148.15},
+              .itemIn = {724.5, 324.6},
+              .outX = 1000,
+              .arrows = {"arrs1", "arrs2"},
+              .stripDown = 531,
+              .stripUp = 215,
+              .operations = {.openCategory = "panels1", .close = "closefun", .stagePress = "downn"},
+              .pressTrace = "y:",
+              .tracesStripY = true},
     // ReleaseOverItem first; each (family, kind) paints or decorates one nail at most.
-    {"upfunnn1", true, {Link::Separate, Link::Else, Link::Else, Link::Else, Link::Else}, {}},
-    "mmove_Fun2",
-    kGuardAreas,
+    .drops = {.handler = "upfunnn1",
+              .releaseOverItemFirst = true,
+              .nailLinks = {Link::Separate, Link::Else, Link::Else, Link::Else, Link::Else}},
+    .cursorGuard = "mmove_Fun2",
+    .guardAreas = kGuardAreas,
 };
 
 }  // namespace
