@@ -61,7 +61,7 @@ private:
     std::string place();
     std::optional<std::string> roadStep();
     std::optional<rt::Rect> roadArea(const app::ScriptLine& line, size_t& at);
-    bool waitUntil(const std::function<bool()>& ready);
+    bool waitUntil(const std::string& what, const std::function<bool()>& ready);
     void wait(int ms);
     void stray();
     rt::Point aim();

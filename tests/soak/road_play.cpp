@@ -81,12 +81,16 @@ void RandomPlay::wait(int ms) {
     note("wait " + std::to_string(ms));
 }
 
-bool RandomPlay::waitUntil(const std::function<bool()>& ready) {
-    for (int waited = 0; !ready(); waited += kPatienceStepMs) {
-        if (waited >= kPatienceMs) return false;
-        wait(kPatienceStepMs);
+// Waits in short steps until `ready`, within the road's patience; the wait is one action, so
+// that a report of a stuck road still shows what came before it.
+bool RandomPlay::waitUntil(const std::string& what, const std::function<bool()>& ready) {
+    int waited = 0;
+    while (!ready() && waited < kPatienceMs) {
+        game_->advanceMs(kPatienceStepMs);
+        waited += kPatienceStepMs;
     }
-    return true;
+    if (waited > 0) note("wait " + std::to_string(waited) + " for " + what);
+    return ready();
 }
 
 // A point of the line is a 40 x 40 square around it, as the scenario runner rubs it; a clip
@@ -100,7 +104,7 @@ std::optional<rt::Rect> RandomPlay::roadArea(const app::ScriptLine& line, size_t
     if (at >= words.size()) return std::nullopt;
     const std::string& path = words[at++];
     rt::Rect area;
-    bool found = waitUntil([&] {
+    bool found = waitUntil(path, [&] {
         rt::Clip* clip = game_->main().root().find(path);
         if (!clip || !clip->shown()) return false;
         area = clip->bounds();
@@ -194,7 +198,7 @@ std::optional<std::string> RandomPlay::roadStep() {
     } else {  // expect label NAME
         const std::string& label = line.words[2];
         std::string expected = label == "none" ? "" : label;
-        if (!waitUntil([&] { return game_->main().label() == expected; }))
+        if (!waitUntil("label " + label, [&] { return game_->main().label() == expected; }))
             return stuck("the root stays on '" + game_->main().label() + "', not '" + label + "'");
     }
     // A stray event now and then, but never before a release where the pointer rests.
