@@ -15,11 +15,11 @@ struct LevelCommon {
                   // toggles again
 };
 constexpr std::array<LevelCommon, 5> kLevels = {{
-    {"level1", false, false},
-    {"level2", true, false},
-    {"level3", true, false},
-    {"level4", true, false},
-    {"level5", true, true},
+    {.label = "level1", .maskTransition = false, .closes = false},
+    {.label = "level2", .maskTransition = true, .closes = false},
+    {.label = "level3", .maskTransition = true, .closes = false},
+    {.label = "level4", .maskTransition = true, .closes = false},
+    {.label = "level5", .maskTransition = true, .closes = true},
 }};
 
 }  // namespace

@@ -13,6 +13,16 @@ rt::Symbol stillSymbol(const std::string& name, std::vector<rt::Shape> shapes) {
     return s;
 }
 
+rt::ChildPlacement place(const std::string& name, const std::string& symbol, double x, double y) {
+    rt::ChildPlacement p;
+    p.name = name, p.symbol = symbol, p.x = x, p.y = y;
+    return p;
+}
+
+rt::ChildPlacement place(const std::string& name, const std::string& symbol, rt::Point at) {
+    return place(name, symbol, at.x, at.y);
+}
+
 rt::Color shadowOf(rt::Color fill) {
     auto darken = [](uint8_t v) { return uint8_t(v * 3 / 5); };
     return {darken(fill.r), darken(fill.g), darken(fill.b), 255};

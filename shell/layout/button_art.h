@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "runtime/art.h"
+#include "runtime/geometry.h"
 #include "runtime/symbol.h"
 
 namespace shell {
 
 // A one-frame symbol that shows the given shapes.
 rt::Symbol stillSymbol(const std::string& name, std::vector<rt::Shape> shapes);
+
+// A child of the given symbol at (x, y) of its parent, on every frame.
+rt::ChildPlacement place(const std::string& name, const std::string& symbol, double x = 0, double y = 0);
+rt::ChildPlacement place(const std::string& name, const std::string& symbol, rt::Point at);
 
 // The colour of the shadow under a button or card of this colour: a darker tint of it, opaque,
 // since a see-through shadow costs the software renderer a blend of every pixel.

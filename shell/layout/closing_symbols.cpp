@@ -13,8 +13,7 @@ constexpr int kFootFrame = 8;
 constexpr double kResultHandScale = 0.55;
 
 rt::ChildPlacement onFootFrame(const char* name, const char* symbol, double x, double y) {
-    rt::ChildPlacement p;
-    p.name = name, p.symbol = symbol, p.x = x, p.y = y;
+    rt::ChildPlacement p = place(name, symbol, x, y);
     p.first = p.last = kFootFrame;
     return p;
 }

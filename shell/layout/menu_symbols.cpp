@@ -89,8 +89,8 @@ void defineMenuSymbols(rt::SymbolLibrary& symbols) {
 
 std::vector<rt::ChildPlacement> menuScreenPlacements() {
     auto on = [](int frame, const char* name, const char* symbol, double x, double y) {
-        rt::ChildPlacement p;
-        p.name = name, p.symbol = symbol, p.first = p.last = frame, p.x = x, p.y = y;
+        rt::ChildPlacement p = place(name, symbol, x, y);
+        p.first = p.last = frame;
         return p;
     };
     return {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "shell/layout/button_art.h"
+
 namespace shell {
 
 namespace {
@@ -11,9 +13,8 @@ constexpr int kSelectFrame = 3;
 constexpr int kPedicureFrame = 7;
 
 rt::ChildPlacement centred(const char* name, const char* symbol, int first, int last) {
-    rt::ChildPlacement p;
-    p.name = name, p.symbol = symbol, p.first = first, p.last = last;
-    p.x = 400, p.y = 240;
+    rt::ChildPlacement p = place(name, symbol, 400, 240);
+    p.first = first, p.last = last;
     p.visible = false;
     return p;
 }

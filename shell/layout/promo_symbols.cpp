@@ -19,12 +19,6 @@ constexpr double kSlotW = 190, kSlotH = 125;
 constexpr double kPageMiddle[2] = {-Mobile::kFirstPage, -Mobile::kSecondPage};
 constexpr int kSlotsOnFirstPage = 6;
 
-rt::ChildPlacement place(const std::string& name, const std::string& symbol, double x, double y) {
-    rt::ChildPlacement p;
-    p.name = name, p.symbol = symbol, p.x = x, p.y = y;
-    return p;
-}
-
 // The title stands `titleDown` below the panel's top edge.
 std::vector<rt::Shape> panelBackdrop(double w, double h, const std::string& title, double titleDown = 8) {
     return {rt::roundRect(-w / 2 + 4, -h / 2 + 6, w, h, 28, rt::rgb(0x000000, 70)),

@@ -14,12 +14,6 @@ using namespace palette;
 
 constexpr int kMaskFrames = 12;
 
-rt::ChildPlacement place(const char* name, const char* symbol, double x = 0, double y = 0) {
-    rt::ChildPlacement p;
-    p.name = name, p.symbol = symbol, p.x = x, p.y = y;
-    return p;
-}
-
 // A sound toggle: frame 1 on, frame 2 off (a slash over the button); the pressable part is
 // the child named by `button`. A rounded square rather than a disc: its straight sides fill as
 // a few tall rectangles where a disc's every row is one of its own.

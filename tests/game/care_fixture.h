@@ -26,14 +26,38 @@ struct CareTwin {
 };
 
 inline const CareTwin kManicure{
-    "manicure", "level2", "iconMc2", "handMc", "hintMc", "great_mc", "menubtn2", "na", "da", true, 307.3, 9,
-    {"handMc.drop_mc", "", "handMc.soap_mc", "handMc.soap_mc", "handMc.drop_mc", "", "", "handMc.cream_mc",
-     "handMc.drop1_mc", "handMc.drop1_mc"}};
+    .name = "manicure",
+    .screen = "level2",
+    .levelIcon = "iconMc2",
+    .body = "handMc",
+    .hint = "hintMc",
+    .panel = "great_mc",
+    .menuButton = "menubtn2",
+    .cutFlag = "na",
+    .dustFlag = "da",
+    .appears = true,
+    .iconY = 307.3,
+    .creamCursorFrame = 9,
+    .rubbed = {"handMc.drop_mc", "", "handMc.soap_mc", "handMc.soap_mc", "handMc.drop_mc", "", "", "handMc.cream_mc",
+               "handMc.drop1_mc", "handMc.drop1_mc"},
+};
 inline const CareTwin kPedicure{
-    "pedicure", "level4", "iconMc3", "leg_mc", "hintMc1", "greatmc", "menubtn4", "naa", "daa", false, 340.3, 36,
-    {"leg_mc.waterdrop_mc.drop_mc", "", "leg_mc.waterdrop_mc.soap_mc", "leg_mc.waterdrop_mc.soap_mc",
-     "leg_mc.waterdrop_mc.drop_mc", "", "", "leg_mc.ycream_mc", "leg_mc.waterdrop_mc.drop1_mc",
-     "leg_mc.waterdrop_mc.drop1_mc"}};
+    .name = "pedicure",
+    .screen = "level4",
+    .levelIcon = "iconMc3",
+    .body = "leg_mc",
+    .hint = "hintMc1",
+    .panel = "greatmc",
+    .menuButton = "menubtn4",
+    .cutFlag = "naa",
+    .dustFlag = "daa",
+    .appears = false,
+    .iconY = 340.3,
+    .creamCursorFrame = 36,
+    .rubbed = {"leg_mc.waterdrop_mc.drop_mc", "", "leg_mc.waterdrop_mc.soap_mc", "leg_mc.waterdrop_mc.soap_mc",
+               "leg_mc.waterdrop_mc.drop_mc", "", "", "leg_mc.ycream_mc", "leg_mc.waterdrop_mc.drop1_mc",
+               "leg_mc.waterdrop_mc.drop1_mc"},
+};
 
 inline void PrintTo(const CareTwin& twin, std::ostream* out) { *out << twin.name; }
 

@@ -240,10 +240,4 @@ rt::Symbol holder(const std::string& name, std::vector<rt::ChildPlacement> child
     return s;
 }
 
-rt::ChildPlacement place(const std::string& name, const std::string& symbol, rt::Point at) {
-    rt::ChildPlacement p;
-    p.name = name, p.symbol = symbol, p.x = at.x, p.y = at.y;
-    return p;
-}
-
 }  // namespace care_stages::nail_care::art

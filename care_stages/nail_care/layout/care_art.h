@@ -8,6 +8,7 @@
 #include "runtime/art.h"
 #include "runtime/geometry.h"
 #include "runtime/symbol.h"
+#include "shell/layout/button_art.h"
 
 // Placeholder art of the care screens: the hand and foot, what the tools leave on them, and the
 // builders of the clips whose art changes as they are rubbed.
@@ -89,6 +90,6 @@ void defineNails(rt::SymbolLibrary& symbols, const std::string& prefix, rt::Poin
 rt::Symbol room(const std::string& name, rt::Color wall, rt::Color floor, const std::string& title);
 // A container that only holds its children.
 rt::Symbol holder(const std::string& name, std::vector<rt::ChildPlacement> children, const std::string& script = "");
-rt::ChildPlacement place(const std::string& name, const std::string& symbol, rt::Point at);
+using shell::place;
 
 }  // namespace care_stages::nail_care::art

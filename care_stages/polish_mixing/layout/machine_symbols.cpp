@@ -4,6 +4,7 @@
 #include "care_stages/polish_mixing/layout/item_art.h"
 #include "care_stages/polish_mixing/layout/mixing_layout.h"
 #include "care_stages/polish_mixing/layout/stage_geometry.h"
+#include "shell/layout/button_art.h"
 #include "shell/layout/palette.h"
 
 namespace care_stages::mixing {
@@ -93,11 +94,7 @@ rt::Symbol polishMachine() {
     s.art.push_back({1, kMachineFrames, machineBody()});
     for (int f = 1; f <= kMachineFrames; ++f) s.art.push_back({f, f, machineFrame(f)});
 
-    auto place = [](std::string name, std::string symbol, double x, double y) {
-        rt::ChildPlacement p;
-        p.name = std::move(name), p.symbol = std::move(symbol), p.x = x, p.y = y;
-        return p;
-    };
+    using shell::place;
     s.children.push_back(place("clipD", "MachineLight", g::kLightInMachine.x, g::kLightInMachine.y));
     s.children.push_back(place("cupS", "Group21_160", g::kCupInMachine.x, g::kCupInMachine.y));
     for (int k = 1; k <= 6; ++k)

@@ -1,5 +1,6 @@
 #include "care_stages/polish_mixing/layout/mixing_layout.h"
 #include "care_stages/polish_mixing/layout/stage_geometry.h"
+#include "shell/layout/button_art.h"
 
 namespace care_stages::mixing {
 
@@ -17,11 +18,7 @@ void defineMixingSymbols(rt::SymbolLibrary& symbols) {
 }
 
 std::vector<rt::ChildPlacement> mixingPlacements() {
-    auto place = [](const char* name, const char* symbol, rt::Point at) {
-        rt::ChildPlacement p;
-        p.name = name, p.symbol = symbol, p.x = at.x, p.y = at.y;
-        return p;
-    };
+    using shell::place;
     return {
         place("mixingBg", "MixingRoom", {0, 0}),
         place("MachineMc", "Group17copy2_331", g::kMachine),

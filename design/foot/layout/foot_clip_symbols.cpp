@@ -18,11 +18,7 @@ namespace {
 using namespace shell::palette;
 namespace g = geometry;
 
-rt::ChildPlacement place(std::string name, std::string symbol, double x = 0, double y = 0) {
-    rt::ChildPlacement p;
-    p.name = std::move(name), p.symbol = std::move(symbol), p.x = x, p.y = y;
-    return p;
-}
+using shell::place;
 
 // A KindClip's path below the foot is its FamilyClip's name, a dot and its own name.
 std::string_view familyClipOf(const ItemFamily& family) {

@@ -2,6 +2,7 @@
 
 #include "design/foot/layout/foot_geometry.h"
 #include "design/layout/design_art.h"
+#include "shell/layout/button_art.h"
 
 namespace design::foot {
 
@@ -9,11 +10,7 @@ namespace {
 
 namespace g = geometry;
 
-rt::ChildPlacement place(const char* name, const char* symbol, double x, double y) {
-    rt::ChildPlacement p;
-    p.name = name, p.symbol = symbol, p.x = x, p.y = y;
-    return p;
-}
+using shell::place;
 
 }  // namespace
 

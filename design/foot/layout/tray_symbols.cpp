@@ -19,11 +19,7 @@ constexpr int kTrayPages = int(kFootFamilies.size());
 // The captions of the families' CategoryButtons, in tray order.
 constexpr const char* kTitles[kTrayPages] = {"Polish", "Stickers", "Nail art", "Rings", "Bands", "Charms"};
 
-rt::ChildPlacement place(std::string name, std::string symbol, double x = 0, double y = 0) {
-    rt::ChildPlacement p;
-    p.name = std::move(name), p.symbol = std::move(symbol), p.x = x, p.y = y;
-    return p;
-}
+using shell::place;
 
 std::string pageSymbol(int page) { return "FootItemPage" + std::to_string(page); }
 std::string categorySymbol(int page) { return "FootCategoryButton" + std::to_string(page); }

@@ -30,11 +30,7 @@ std::string kindSymbol(const char* kindClip) {
     return "HandKind_" + path.substr(path.rfind('.') + 1);
 }
 
-rt::ChildPlacement place(const std::string& name, const std::string& symbol) {
-    rt::ChildPlacement p;
-    p.name = name, p.symbol = symbol;
-    return p;
-}
+using shell::place;
 
 // The KindClips of one family, each with its five DesignLayers drawn on the nails.
 void defineKinds(rt::SymbolLibrary& symbols, const ItemFamily& family, Look look) {

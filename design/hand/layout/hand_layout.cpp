@@ -13,11 +13,7 @@ rt::Rect nailBox(int nail) {
 
 namespace {
 
-rt::ChildPlacement place(const char* name, const char* symbol, double x = 0, double y = 0) {
-    rt::ChildPlacement p;
-    p.name = name, p.symbol = symbol, p.x = x, p.y = y;
-    return p;
-}
+using shell::place;
 
 rt::Symbol backdrop() {
     rt::Symbol s = shell::stillSymbol("HandStudioRoom", {rt::rect(0, 0, 800, 480, rt::rgb(0xfde4ec)),

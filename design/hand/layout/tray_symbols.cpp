@@ -29,11 +29,7 @@ constexpr double kTileX[2] = {-75, 20};
 constexpr double kTileY[3] = {-140, -60, 20};
 constexpr double kTrayButtonsY = 115;
 
-rt::ChildPlacement place(const std::string& name, const std::string& symbol, double x = 0, double y = 0) {
-    rt::ChildPlacement p;
-    p.name = name, p.symbol = symbol, p.x = x, p.y = y;
-    return p;
-}
+using shell::place;
 
 rt::Symbol categoryButton(int k) {
     std::vector<rt::Shape> shapes = shell::buttonArt(150, 80, "", art::kTrayEdge);
