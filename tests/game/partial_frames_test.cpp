@@ -60,10 +60,12 @@ TEST_P(PartialFrames, AreTheWholeFramesToThePixel) {
         inPart += area.w * area.h < 800 * 480;
         rt::SurfacePtr whole = rt::renderStage(game.runtime.stage(), game.trace);
         ASSERT_TRUE(whole);
+        auto row = [](const SDL_Surface& s, int y) {
+            return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch);
+        };
         int differing = 0;
         for (int y = 0; y < 480; ++y) {
-            const auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(window->pixels) + y * window->pitch);
-            const auto* b = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(whole->pixels) + y * whole->pitch);
+            const uint32_t *a = row(*window, y), *b = row(*whole, y);
             for (int x = 0; x < 800; ++x) differing += a[x] != b[x];
         }
         ASSERT_EQ(differing, 0) << "tick " << tick << ", the area painted " << area.x << "," << area.y << " "
@@ -91,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"Manicure", [](PartialFrames& t) { t.goTo("level2"); }},
                       ScreenCase{"HandStudio", [](PartialFrames& t) { t.goTo("level3"); }},
                       ScreenCase{"Pedicure", [](PartialFrames& t) { t.goTo("level4"); }},
+                      ScreenCase{"AdvertBreak",
+                                 [](PartialFrames& t) {
+                                     t.goTo("level4");
+                                     t.clip("Loading").visible = true;
+                                     t.clip("Loading").gotoAndPlay(2);
+                                 }},
                       ScreenCase{"FootStudioTwinkling",
                                  [](PartialFrames& t) {
                                      t.studio("level5");

@@ -466,8 +466,16 @@ INSTANTIATE_TEST_SUITE_P(
 // unless told to draw whole frames; whatever moves, scales, hides or comes back, its frames are
 // the ones a renderer drawing for the first time makes.
 TEST_F(RenderTest, FramesAfterChangesMatchFreshlyDrawnOnes) {
-    scene({rt::withOutline(rt::roundRect(20, 20, 200, 80, 26, kRed), kBlack, 3), rt::ellipse(400, 300, 120, 70, kBlack)},
+    scene({rt::withOutline(rt::roundRect(20, 20, 200, 80, 26, kRed), kBlack, 3), rt::ellipse(400, 300, 120, 70, kBlack),
+           rt::label(300, 80, 300, 60, "Nail Salon", 30, kRed)},
           {rt::polygon({{0, 0}, {60, 10}, {30, 50}}, kRed), rt::withOutline(rt::ellipse(0, 0, 25, 25, kBlack), kRed, 2)});
+    // A picture whose every pixel differs from its neighbours shows how it is sampled, scaled,
+    // where a shape comes over a part of it.
+    auto stripes = std::make_shared<rt::Picture>();
+    stripes->width = 40, stripes->height = 30;
+    for (int i = 0; i < 40 * 30; ++i)
+        stripes->rgba.insert(stripes->rgba.end(), {uint8_t(i * 37), uint8_t(i * 11), 90, 255});
+    parent().picture = stripes;
     Offscreen target(800, 480);
     rt::Renderer renderer(target.surface.get(), trace, options);
     const rt::Letterbox view = rt::Letterbox::fit(800, 480);
@@ -475,6 +483,7 @@ TEST_F(RenderTest, FramesAfterChangesMatchFreshlyDrawnOnes) {
         [] {},
         [this] { child().x = 333.25, child().y = 101.5; },
         [this] { parent().scaleX = 1.5, parent().scaleY = 0.75; },
+        [this] { child().x = 30.5, child().y = 10.25; },
         [this] { child().visible = false; },
         [this] { child().visible = true; },
         [this] { parent().scaleX = parent().scaleY = 1, child().x = child().y = 0; },

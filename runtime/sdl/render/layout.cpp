@@ -151,7 +151,8 @@ void Layout::layOutText(std::string_view words, const Rect& box, double pixelSiz
     const SDL_Rect ink{wholePixel(std::floor(c.x - text->width / 2.0 + 0.5)) + text->ink.x,
                        wholePixel(std::floor(c.y - text->height / 2.0 + 0.5)) + text->ink.y, text->ink.w,
                        text->ink.h};
-    frame_->paints.push_back({.kind = Paint::Kind::Text, .colour = colour, .box = ink, .words = words, .textSize = size});
+    frame_->paints.push_back(
+        {.kind = Paint::Kind::Text, .colour = colour, .box = ink, .words = words, .textSize = size});
 }
 
 void Layout::layOutPicture(const DisplayItem& item) {
