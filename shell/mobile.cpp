@@ -71,21 +71,32 @@ void Mobile::init() {
     bool feeds = !rootMc.data.promoServer.empty();
     if (!feeds) trace("no cross-promotion server set: the game feeds are not requested");
     if (rt::Clip* rate = rootMc.root().find("rate_mc")) rate->visible = false;
-    if (rt::Clip* panel = rootMc.root().find("ad_mc2")) {
-        adMc2 = panel->weak_from_this();
+    // Each panel is kept, hidden, closed by its close button and filled from its feed.
+    struct PromoPanel {
+        const char* clip;
+        std::weak_ptr<rt::Clip> Mobile::*kept;
+        const char* close;
+        void (Mobile::*closePanel)();
+        const std::string Mobile::*feed;
+        const char* process;
+        void (Mobile::*processFeed)(const rt::WebResult&);
+    };
+    const PromoPanel panels[] = {
+        {.clip = "ad_mc2", .kept = &Mobile::adMc2, .close = "closeAd2", .closePanel = &Mobile::closeAd2,
+         .feed = &Mobile::XML_URL2, .process = "processXML2", .processFeed = &Mobile::processXML2},
+        {.clip = "ad_mc", .kept = &Mobile::adMc, .close = "closeAd", .closePanel = &Mobile::closeAd,
+         .feed = &Mobile::XML_URL, .process = "processXML", .processFeed = &Mobile::processXML},
+    };
+    for (const PromoPanel& p : panels) {
+        rt::Clip* panel = rootMc.root().find(p.clip);
+        if (!panel) continue;
+        this->*p.kept = panel->weak_from_this();
         panel->visible = false;
-        onClick(panel->child("close"), "closeAd2", [this] { closeAd2(); });
-        if (feeds)
-            rootMc.runtime.web().fetchText(
-                XML_URL2, guardedAnswer("processXML2", [this](const rt::WebResult& r) { processXML2(r); }));
-    }
-    if (rt::Clip* panel = rootMc.root().find("ad_mc")) {
-        adMc = panel->weak_from_this();
-        panel->visible = false;
-        onClick(panel->child("close"), "closeAd", [this] { closeAd(); });
-        if (feeds)
-            rootMc.runtime.web().fetchText(
-                XML_URL, guardedAnswer("processXML", [this](const rt::WebResult& r) { processXML(r); }));
+        onClick(panel->child("close"), p.close, [this, close = p.closePanel] { (this->*close)(); });
+        if (!feeds) continue;
+        auto process = p.processFeed;
+        rootMc.runtime.web().fetchText(
+            this->*p.feed, guardedAnswer(p.process, [this, process](const rt::WebResult& r) { (this->*process)(r); }));
     }
     rootMc.runtime.after(500, "initArrows", guarded("initArrows", [this] { initArrows(); }));
 }

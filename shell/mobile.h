@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/clip.h"
 #include "runtime/services/web.h"
+#include "runtime/xml/parse_xml.h"
 
 namespace shell {
 
@@ -51,6 +53,9 @@ public:
 private:
     void init();
     void initArrows();
+    // A feed's document; none, with a trace line naming the feed, when it did not arrive or
+    // cannot be read.
+    std::optional<rt::XmlDocument> readFeed(const rt::WebResult& result, const std::string& feed);
     void processXML2(const rt::WebResult& result);
     void loadImage(int n);
     void doneLoad2(const rt::PicturePtr& picture);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "runtime/xml/parse_xml.h"
@@ -25,18 +26,24 @@ void placeCentred(rt::Clip& slot, const rt::PicturePtr& picture) {
 
 }  // namespace
 
+std::optional<rt::XmlDocument> Mobile::readFeed(const rt::WebResult& result, const std::string& feed) {
+    if (!result.ok) {
+        trace(feed + " feed did not arrive: " + result.error);
+        return std::nullopt;
+    }
+    rt::XmlDocument document = rt::parseXml(result.text);
+    if (!document.ok) {
+        trace(feed + " feed is not readable: " + document.error);
+        return std::nullopt;
+    }
+    return document;
+}
+
 // The first eleven games fill the slots; with fewer, no picture is loaded at all.
 void Mobile::processXML2(const rt::WebResult& result) {
-    if (!result.ok) {
-        trace("more-games feed did not arrive: " + result.error);
-        return;
-    }
-    rt::XmlDocument adXml2 = rt::parseXml(result.text);
-    if (!adXml2.ok) {
-        trace("more-games feed is not readable: " + adXml2.error);
-        return;
-    }
-    std::vector<const rt::XmlElement*> games = adXml2.root.all("game");
+    std::optional<rt::XmlDocument> adXml2 = readFeed(result, "more-games");
+    if (!adXml2) return;
+    std::vector<const rt::XmlElement*> games = adXml2->root.all("game");
     imagesArray.assign(TOTAL_GAMES, "");
     linksArray.assign(TOTAL_GAMES, "");
     for (int i = 0; i < TOTAL_GAMES; ++i) {
@@ -82,16 +89,9 @@ void Mobile::adClick2(const std::string& slotName) {
 }
 
 void Mobile::processXML(const rt::WebResult& result) {
-    if (!result.ok) {
-        trace("single-game feed did not arrive: " + result.error);
-        return;
-    }
-    rt::XmlDocument adXml = rt::parseXml(result.text);
-    if (!adXml.ok) {
-        trace("single-game feed is not readable: " + adXml.error);
-        return;
-    }
-    std::vector<const rt::XmlElement*> games = adXml.root.all("game");
+    std::optional<rt::XmlDocument> adXml = readFeed(result, "single-game");
+    if (!adXml) return;
+    std::vector<const rt::XmlElement*> games = adXml->root.all("game");
     if (int(games.size()) <= GAME_NUMBER) {
         trace("single-game feed has no game " + std::to_string(GAME_NUMBER));
         return;

@@ -17,23 +17,14 @@ public:
     void setAdUnitId(const std::string& id) override { ads_.record("interstitial.setAdUnitId " + id); }
 
     void load() override {
-        ads_.record("interstitial.load");
-        const Config& c = ads_.config_;
         auto self = shared_from_this();
-        switch (c.interstitialLoad) {
-        case Load::Throws:
-            throw failedRequest("interstitial load");
-        case Load::Fails:
-            ads_.answerLater(c.loadDelay, "interstitial.loadError " + std::to_string(c.errorCode),
-                             [self, r = ads_.error()] { self->report(InterstitialReport::LoadError, r); });
-            return;
-        case Load::Loads:
-            ads_.answerLater(c.loadDelay, "interstitial.loaded", [self] {
+        ads_.answerLoad(
+            {"interstitial", "interstitial load", "loadError"}, ads_.config_.interstitialLoad,
+            [self](const AdReport& r) { self->report(InterstitialReport::LoadError, r); },
+            [self] {
                 self->loaded_ = true;
                 self->report(InterstitialReport::Loaded);
             });
-            return;
-        }
     }
 
     bool isLoaded() const override {
@@ -84,20 +75,11 @@ public:
     void setAdUnitId(const std::string& id) override { ads_.record("rewarded.setAdUnitId " + id); }
 
     void load() override {
-        ads_.record("rewarded.load");
-        const Config& c = ads_.config_;
         auto self = shared_from_this();
-        switch (c.rewardedLoad) {
-        case Load::Throws:
-            throw failedRequest("rewarded video load");
-        case Load::Fails:
-            ads_.answerLater(c.loadDelay, "rewarded.error " + std::to_string(c.errorCode),
-                             [self, r = ads_.error()] { self->report(RewardedReport::Error, r); });
-            return;
-        case Load::Loads:
-            ads_.answerLater(c.loadDelay, "rewarded.loaded", [self] { self->report(RewardedReport::Loaded); });
-            return;
-        }
+        ads_.answerLoad(
+            {"rewarded", "rewarded video load", "error"}, ads_.config_.rewardedLoad,
+            [self](const AdReport& r) { self->report(RewardedReport::Error, r); },
+            [self] { self->report(RewardedReport::Loaded); });
     }
 
 private:
@@ -113,20 +95,11 @@ public:
     void placeTopCentre() override { ads_.record("banner.placeTopCentre"); }
 
     void load() override {
-        ads_.record("banner.load");
-        const Config& c = ads_.config_;
         auto self = shared_from_this();
-        switch (c.bannerLoad) {
-        case Load::Throws:
-            throw failedRequest("banner load");
-        case Load::Fails:
-            ads_.answerLater(c.loadDelay, "banner.error " + std::to_string(c.errorCode),
-                             [self, r = ads_.error()] { self->report(BannerReport::Error, r); });
-            return;
-        case Load::Loads:
-            ads_.answerLater(c.loadDelay, "banner.loaded", [self] { self->report(BannerReport::Loaded); });
-            return;
-        }
+        ads_.answerLoad(
+            {"banner", "banner load", "error"}, ads_.config_.bannerLoad,
+            [self](const AdReport& r) { self->report(BannerReport::Error, r); },
+            [self] { self->report(BannerReport::Loaded); });
     }
 
     void show() override { request("banner.show", true); }
@@ -271,6 +244,24 @@ void ScriptedAds::answerLater(int ms, std::string what, std::function<void()> an
         record("report " + what);
         answer();
     });
+}
+
+// The error report is taken from the configuration when the request is made.
+void ScriptedAds::answerLoad(const LoadWords& words, Load load, std::function<void(const AdReport&)> failed,
+                             std::function<void()> loaded) {
+    std::string kind = words.kind;
+    record(kind + ".load");
+    switch (load) {
+    case Load::Throws:
+        throw failedRequest(words.request);
+    case Load::Fails:
+        answerLater(config_.loadDelay, kind + "." + words.errorAnswer + " " + std::to_string(config_.errorCode),
+                    [failed = std::move(failed), r = error()] { failed(r); });
+        return;
+    case Load::Loads:
+        answerLater(config_.loadDelay, kind + ".loaded", std::move(loaded));
+        return;
+    }
 }
 
 bool ScriptedAds::isSupported() const {

@@ -98,6 +98,15 @@ private:
     void record(std::string call) const { calls_.push_back(std::move(call)); }
     // Delivers `answer` after `ms` as a later event, recording `what` when it arrives.
     void answerLater(int ms, std::string what, std::function<void()> answer);
+    // The words a kind of advert's load request is recorded, refused and answered with.
+    struct LoadWords {
+        const char* kind;          // "interstitial": the calls "interstitial.load", "interstitial.loaded"
+        const char* request;       // what a failing request names
+        const char* errorAnswer;   // the answer of a failed load, before the error code
+    };
+    // A load request: recorded, then answered as `load` says, by `failed` or `loaded`.
+    void answerLoad(const LoadWords& words, Load load, std::function<void(const AdReport&)> failed,
+                    std::function<void()> loaded);
     AdReport error() const {
         AdReport r;
         r.errorCode = config_.errorCode;
