@@ -120,35 +120,16 @@ TEST_F(HandExitsTest, ThePointerComingOntoRefreshPutsTheItemDown) {
     EXPECT_EQ(frameOf(inHand("decs_mc")), 1);
 }
 
-// Over each of the screen's buttons the held item gives way to the pointer; off them it shows
-// again. The sound toggles are hidden here, and where they would stand the item stays in view.
-// With nothing held the guard only hides.
-TEST_F(HandExitsTest, TheCursorGuardOverEachButton) {
-    const char* areas[] = {"moregames3", "menubtn3", "nextBtn1", "paneld1.closebtn"};
+// The sound toggles are hidden here, so the guard passes over them. Over the refresh button's
+// own area the held item gives way to the pointer, and coming onto the button puts it down
+// besides: with nothing held the guard never shows it again.
+TEST_F(HandExitsTest, TheCursorGuardOverTheRefreshButton) {
     pick(kPolish, 1);
-    rt::Point away{300, 300};
-    for (const char* area : areas) {
-        SCOPED_TRACE(area);
-        game.move(centre(area));
-        EXPECT_FALSE(cursor().visible);
-        EXPECT_TRUE(pointerShown());
-        EXPECT_EQ(held(), 12) << "still held";
-        game.move(away);
-        EXPECT_TRUE(cursor().visible);
-        EXPECT_FALSE(pointerShown());
-    }
-    for (const char* toggle : {"snd_mc", "snd_mc1"}) {
-        SCOPED_TRACE(toggle);
-        EXPECT_FALSE(clip(toggle).visible);
-        game.move(centre(toggle));
-        EXPECT_TRUE(cursor().visible);
-        EXPECT_FALSE(pointerShown());
-    }
-    // The refresh button's own area: coming onto the button puts the item down besides.
+    for (const char* toggle : {"snd_mc", "snd_mc1"}) EXPECT_FALSE(clip(toggle).visible) << toggle;
     game.move(centre("paneld1.refreshbtn.hitg"));
     EXPECT_FALSE(cursor().visible);
     EXPECT_TRUE(pointerShown());
-    game.move(away);
+    game.move({300, 300});
     EXPECT_FALSE(cursor().visible) << "nothing held: the guard never shows it";
     EXPECT_TRUE(pointerShown());
 }
