@@ -66,7 +66,7 @@ TEST_F(FootDropTest, OneReleaseOverTwoToeNails) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("CursorFrame " + std::to_string(family(c.f).cursorFrame(c.k)));
-        if (clip("panel1").currentFrame() != c.f || clip("panel1").x != kItemTrayIn) open(c.f);
+        open(c.f);
         tap("panel1.refreshbtn");
         pick(c.f, c.k);
         int before = appears();
@@ -87,15 +87,15 @@ TEST_F(FootDropTest, AReleaseOverAPolishButtonSwapsTheHeldColour) {
     open(1);
     pick(1, 1);
     int before = appears();
-    releaseAt(centre(item(1, 3)));
+    releaseAt(centre(itemButton(1, 3)));
     EXPECT_EQ(cursor().currentFrame(), 14);
     EXPECT_TRUE(dragging());
     EXPECT_FALSE(pointerShown());
     EXPECT_EQ(appears(), before);
 
-    rt::Clip& second = clip(item(1, 2));
-    clip(item(1, 3)).y = second.y;
-    clip(item(1, 3)).x = second.x + 72 + 8;  // 8 px apart, so one HotSpot covers both
+    rt::Clip& second = clip(itemButton(1, 2));
+    clip(itemButton(1, 3)).y = second.y;
+    clip(itemButton(1, 3)).x = second.x + 72 + 8;  // 8 px apart, so one HotSpot covers both
     rt::Rect l = second.bounds();
     releaseAt({l.right + 4, l.centre().y});
     EXPECT_EQ(cursor().currentFrame(), 14) << "nai2 and nai3 together: pink";
@@ -110,10 +110,10 @@ TEST_F(FootDropTest, WithNothingHeldOnlyTheRestingCursorCanTakeAColour) {
     tap("panel1.closebtn");
     game.advanceMs(2100);
     open(1);
-    for (int k = 1; k <= design::kKinds; ++k) releaseAt(centre(item(1, k)));
+    for (int k = 1; k <= design::kKinds; ++k) releaseAt(centre(itemButton(1, k)));
     EXPECT_EQ(cursor().currentFrame(), 1) << "it rests by the close button";
 
-    rt::Point resting = centre(item(1, 5));
+    rt::Point resting = centre(itemButton(1, 5));
     cursor().x = resting.x, cursor().y = resting.y;
     releaseAt(centre(nail(1)));
     EXPECT_EQ(cursor().currentFrame(), 16);

@@ -8,7 +8,6 @@ namespace {
 
 class FootExitTest : public FootTest {
 protected:
-    bool stageHas(rt::EventType type, const char* name) { return game.runtime.stage().has(type, name); }
     int finishes() { return game.sound.starts("finalsnd"); }
 };
 

@@ -4,27 +4,17 @@
 #include <string>
 
 #include "design/foot/foot_families.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/studio_fixture.h"
 
-// The foot design screen, entered with its CategoryTray in and armed. Families and kinds are
+// The foot design screen, played as the studios' tests play it. Families and kinds are
 // numbered from 1, in tray order.
-class FootTest : public GameTest {
+class FootTest : public StudioPlay {
 protected:
-    static constexpr double kItemTrayIn = 724.5;
+    using StudioPlay::shows;
 
-    void SetUp() override {
-        GameTest::SetUp();
-        toSelect();
-        // Reached by label: the LevelSelectScreen's press handler goes, as an icon's press takes it.
-        game.runtime.stage().off(rt::EventType::Press, "downfun10");
-        main().gotoScreen("level5");
-        game.advanceMs(1100);
-    }
+    FootTest() : StudioPlay(kFootStudio) {}
 
-    static const design::ItemFamily& family(int f) { return design::foot::kFootFamilies[size_t(f - 1)]; }
-    std::string kindClip(int f, int k) { return "bg3.leg1_mc." + std::string(family(f).kindClip(k)); }
-    std::string nail(int n) { return "bg3.leg1_mc.nail" + std::to_string(n); }
-    std::string item(int f, int k) { return "panel1.Mdd1." + family(f).button(k); }
+    std::string kindClip(int f, int k) { return inFigure(family(f).kindClip(k)); }
     // Kind k of family f shows on toe nail n.
     bool shows(int f, int k, int n) {
         rt::Clip& kind = clip(kindClip(f, k));
@@ -38,22 +28,7 @@ protected:
         return shown;
     }
 
-    // Opens family f's ItemTray page the player's way: closing an open one, scrolling the strip.
-    void open(int f) {
-        if (clip("panel1").x == kItemTrayIn) {
-            tap("panel1.closebtn");
-            game.advanceMs(2100);
-        }
-        double stripY = clip("panel.Mdd1").y;
-        if (f > 3 && stripY == 531) tap("panel.arrss1");
-        if (f <= 3 && stripY == 62) tap("panel.arrss2");
-        game.advanceMs(1100);
-        tap("panel.Mdd1.p" + std::to_string(f));
-        game.advanceMs(2100);
-    }
-    void pick(int f, int k) { tap(item(f, k)); }
     void releaseAt(rt::Point p) { game.release(p); }
-    void dropOn(int n) { releaseAt(centre(nail(n))); }
     // On the toe, clear of every toe nail and button.
     rt::Point belowNail(int n) { return {centre(nail(n)).x, centre(nail(n)).y + 60}; }
     // A point where the HotSpot covers both toe nails a and b.
@@ -61,14 +36,5 @@ protected:
         rt::Rect l = clip(nail(a)).bounds(), r = clip(nail(b)).bounds();
         return {(l.right + r.left) / 2, (std::max(l.top, r.top) + std::min(l.bottom, r.bottom)) / 2};
     }
-
-    rt::Clip& cursor() { return clip("dragMc"); }
-    bool dragging() { return game.runtime.stage().dragged() == &cursor(); }
-    bool pointerShown() { return game.runtime.stage().systemPointerShown(); }
-    int appears() { return game.sound.starts("appear"); }
     int marker() { return clip("stt").currentFrame(); }
-    bool traced(const std::string& line) {
-        const auto& lines = game.trace.lines();
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
 };

@@ -50,7 +50,7 @@ TEST_F(FootLayoutTest, TheFootsClipsHaveTheFramesAndChildrenItsCodeUses) {
     EXPECT_EQ(clip("panel1").totalFrames(), 6);
     for (int f = 1; f <= 6; ++f) {
         clip("panel1").gotoAndStop(f);
-        for (int k = 1; k <= design::kKinds; ++k) EXPECT_TRUE(main().root().find(item(f, k))) << item(f, k);
+        for (int k = 1; k <= design::kKinds; ++k) EXPECT_TRUE(main().root().find(itemButton(f, k))) << itemButton(f, k);
         EXPECT_TRUE(main().root().find("panel1.refreshbtn"));
         EXPECT_TRUE(main().root().find("panel1.closebtn"));
     }
@@ -84,7 +84,7 @@ TEST_F(FootLayoutTest, TargetsStandApartAndTheTraysClearOfTheToes) {
     for (int f = 1; f <= 6; ++f) {
         open(f);
         std::vector<std::string> tray = {"panel1.refreshbtn", "panel1.closebtn", "menubtn5", "moregames4", "nextBtn1"};
-        for (int k = 1; k <= design::kKinds; ++k) tray.push_back(item(f, k));
+        for (int k = 1; k <= design::kKinds; ++k) tray.push_back(itemButton(f, k));
         for (const std::string& path : tray) expectPressable(path);
         expectApart(tray, shared);
         for (int n = 1; n <= design::kNails; ++n)

@@ -110,18 +110,20 @@ inline void PrintTo(const StudioTwin& twin, std::ostream* out) { *out << twin.na
 
 // A design studio reached from the LevelSelectScreen by a screen change, its CategoryTray in
 // and armed, played with the pointer. Helpers are public for tables.
-class StudioTest : public GameTest, public ::testing::WithParamInterface<StudioTwin> {
+class StudioPlay : public GameTest {
 public:
     using GameTest::centre;
     using GameTest::clicks;
     using GameTest::clip;
+    using GameTest::frames;
     using GameTest::game;
     using GameTest::main;
     using GameTest::tap;
 
     static constexpr int kTraySlideMs = 1000;
 
-    const StudioTwin& twin() const { return GetParam(); }
+    explicit StudioPlay(const StudioTwin& twin) : twin_(twin) {}
+    const StudioTwin& twin() const { return twin_; }
 
     void SetUp() override {
         GameTest::SetUp();
@@ -203,4 +205,13 @@ public:
         game.move(p);
         game.release(p);
     }
+
+private:
+    const StudioTwin& twin_;
+};
+
+// The same, once for each studio.
+class StudioTest : public StudioPlay, public ::testing::WithParamInterface<StudioTwin> {
+public:
+    StudioTest() : StudioPlay(GetParam()) {}
 };
