@@ -19,14 +19,22 @@ constexpr double kShelfInY = 455, kShelfAwayY = 1000;
 
 void PolishMixingStage::defineGuidedSteps() {
     const std::pair<const char*, void (PolishMixingStage::*)()> chain[] = {
-        {"funMm1", &PolishMixingStage::funMm1},     {"funMm2", &PolishMixingStage::funMm2},
-        {"funMm3", &PolishMixingStage::funMm3},     {"funMm4", &PolishMixingStage::funMm4},
-        {"funMm5", &PolishMixingStage::funMm5},     {"funMm6", &PolishMixingStage::funMm6},
-        {"funMm7", &PolishMixingStage::funMm7},     {"funMm8", &PolishMixingStage::funMm8},
-        {"funMm9", &PolishMixingStage::funMm9},     {"funMm10", &PolishMixingStage::funMm10},
-        {"funMm11", &PolishMixingStage::funMm11},   {"funMm113", &PolishMixingStage::funMm113},
-        {"funMm111", &PolishMixingStage::funMm111}, {"funMm12", &PolishMixingStage::funMm12},
-        {"funMm13", &PolishMixingStage::funMm13},   {"funMm31", &PolishMixingStage::funMm31},
+        {"funMm1", &PolishMixingStage::showIntro},
+        {"funMm2", &PolishMixingStage::showMixingPanel},
+        {"funMm3", &PolishMixingStage::offerSwitchOn},
+        {"funMm4", &PolishMixingStage::offerFirstJarIngredient},
+        {"funMm5", &PolishMixingStage::offerSecondJarIngredient},
+        {"funMm6", &PolishMixingStage::offerThirdJarIngredient},
+        {"funMm7", &PolishMixingStage::countDownTheMix},
+        {"funMm8", &PolishMixingStage::offerSwitchOff},
+        {"funMm9", &PolishMixingStage::offerTheJar},
+        {"funMm10", &PolishMixingStage::offerFirstCupIngredient},
+        {"funMm11", &PolishMixingStage::showFirstCupIngredientIn},
+        {"funMm113", &PolishMixingStage::slideTrayAway},
+        {"funMm111", &PolishMixingStage::offerSecondCupIngredient},
+        {"funMm12", &PolishMixingStage::countDownTheMachine},
+        {"funMm13", &PolishMixingStage::offerFirstStart},
+        {"funMm31", &PolishMixingStage::showFinishPanel},
     };
     for (auto [name, method] : chain) steps_.add(name, [this, step = method] { (this->*step)(); });
     for (size_t i = 0; i < kBottleLoop.size(); ++i) {
@@ -74,7 +82,7 @@ void PolishMixingStage::armButton(const char* button) {
 }
 
 // The intro panel: it sounds once it shows its intro.
-void PolishMixingStage::funMm1() {
+void PolishMixingStage::showIntro() {
     rt::Clip& panel = showTextPanel(kIntroText);
     main_.sounds.appearsound();
     zoomInOverBackdrop(panel);
@@ -82,33 +90,33 @@ void PolishMixingStage::funMm1() {
 }
 
 // The MixingPanel with the switch and the jar.
-void PolishMixingStage::funMm2() {
+void PolishMixingStage::showMixingPanel() {
     rt::Clip& panel = clip(kPanel);
     panel.visible = true;
     zoomInOverBackdrop(panel);
     stepTimer(500, "funMm3");
 }
 
-void PolishMixingStage::funMm3() { offerArea("hit2", 3); }
+void PolishMixingStage::offerSwitchOn() { offerArea("hit2", 3); }
 
-void PolishMixingStage::funMm4() {
+void PolishMixingStage::offerFirstJarIngredient() {
     main_.sounds.appearsound();
     offerTray(kJarTrayX, 2);
 }
 
-void PolishMixingStage::funMm5() {
+void PolishMixingStage::offerSecondJarIngredient() {
     main_.sounds.appearsound();
     main_.sounds.appearsound();
     offerTray(kJarTrayX, 4);
 }
 
-void PolishMixingStage::funMm6() {
+void PolishMixingStage::offerThirdJarIngredient() {
     main_.sounds.appearsound();
     offerTray(kJarTrayX, 5);
 }
 
 // The MixingClock counts down while the jar mixes.
-void PolishMixingStage::funMm7() {
+void PolishMixingStage::countDownTheMix() {
     rt::Clip& clock = clip(kClock);
     clock.gotoAndStop(kCountdown);
     zoom(clock, true);
@@ -116,48 +124,48 @@ void PolishMixingStage::funMm7() {
     clip(kJarAnimation).gotoAndPlay("a3");
 }
 
-void PolishMixingStage::funMm8() {
+void PolishMixingStage::offerSwitchOff() {
     zoom(clip(kClock), false);
     offerArea("hit4", 5);
 }
 
-void PolishMixingStage::funMm9() {
+void PolishMixingStage::offerTheJar() {
     clip(kTray).x = kTrayAwayLeftX;
     offerArea("hit5", 6);
 }
 
-void PolishMixingStage::funMm10() {
+void PolishMixingStage::offerFirstCupIngredient() {
     main_.sounds.appearsound();
     offerTray(kCupTrayX, 6);
 }
 
 // Cup ingredient 1 is in: the tray shows it again, not pressable, before it swaps ingredients.
-void PolishMixingStage::funMm11() {
+void PolishMixingStage::showFirstCupIngredientIn() {
     clip(kTray).gotoAndStop(6);
     stepTimer(500, "funMm113");
 }
 
-void PolishMixingStage::funMm113() {
+void PolishMixingStage::slideTrayAway() {
     main_.sounds.appearsound();
     slide(clip(kTray), true, kTrayAwayLeftX);
     stepTimer(600, "funMm111");
 }
 
 // Replaces the slide out, 600 ms into it, with the slide back in.
-void PolishMixingStage::funMm111() {
+void PolishMixingStage::offerSecondCupIngredient() {
     main_.sounds.appearsound();
     offerTray(kCupTrayX, 7);
 }
 
 // The MixingTimer counts down over the dimmed machine.
-void PolishMixingStage::funMm12() {
+void PolishMixingStage::countDownTheMachine() {
     clip(kBackdrop).gotoAndStop(kBackdropOn);
     rt::Clip& timer = clip(kTimer);
     timer.gotoAndStop(kCountdown);
     zoom(timer, true);
 }
 
-void PolishMixingStage::funMm13() {
+void PolishMixingStage::offerFirstStart() {
     zoom(clip(kTimer), false);
     clip(kBackdrop).gotoAndStop(kBackdropOff);
     offerStart(kBottleLoop.front());
@@ -182,7 +190,7 @@ void PolishMixingStage::bottleStep(const BottleCycle& cycle) {
 void PolishMixingStage::offerStart(const BottleCycle& cycle) { offerArea(cycle.startArea, cycle.startArrowFrame); }
 
 // The finish panel, once the sixth bottle is on the shelf.
-void PolishMixingStage::funMm31() {
+void PolishMixingStage::showFinishPanel() {
     main_.sounds.appearsound();
     slide(clip(kShelf), false, kShelfAwayY);
     zoomInOverBackdrop(showTextPanel(kFinishText));

@@ -18,13 +18,13 @@ struct IngredientPick {
 
 // Jar ingredients 1 to 3, then cup ingredients 1 and 2.
 inline constexpr std::array<IngredientPick, 3> kJarIngredients = {{
-    {2, 3, 2, 2, 900},
-    {4, 3, 3, 4, 900},
-    {5, 3, 4, 4, 900},
+    {.trayFrame = 2, .leavesFrame = 3, .cursorFrame = 2, .arrowFrame = 2, .slideTo = 900},
+    {.trayFrame = 4, .leavesFrame = 3, .cursorFrame = 3, .arrowFrame = 4, .slideTo = 900},
+    {.trayFrame = 5, .leavesFrame = 3, .cursorFrame = 4, .arrowFrame = 4, .slideTo = 900},
 }};
 inline constexpr std::array<IngredientPick, 2> kCupIngredients = {{
-    {6, 8, 6, 7, std::nullopt},
-    {7, 3, 7, 7, -130},
+    {.trayFrame = 6, .leavesFrame = 8, .cursorFrame = 6, .arrowFrame = 7, .slideTo = std::nullopt},
+    {.trayFrame = 7, .leavesFrame = 3, .cursorFrame = 7, .arrowFrame = 7, .slideTo = -130},
 }};
 
 }  // namespace care_stages::mixing

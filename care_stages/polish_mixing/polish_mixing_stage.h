@@ -51,25 +51,25 @@ private:
     void addDrop(int cursorFrame, const std::string& target, std::function<void()> effect);
 
     // GuidedSteps of the linear chain; the BottleLoop's come from its table.
-    void funMm1();
-    void funMm2();
-    void funMm3();
-    void funMm4();
-    void funMm5();
-    void funMm6();
-    void funMm7();
-    void funMm8();
-    void funMm9();
-    void funMm10();
-    void funMm11();
-    void funMm113();
-    void funMm111();
-    void funMm12();
-    void funMm13();
+    void showIntro();
+    void showMixingPanel();
+    void offerSwitchOn();
+    void offerFirstJarIngredient();
+    void offerSecondJarIngredient();
+    void offerThirdJarIngredient();
+    void countDownTheMix();
+    void offerSwitchOff();
+    void offerTheJar();
+    void offerFirstCupIngredient();
+    void showFirstCupIngredientIn();
+    void slideTrayAway();
+    void offerSecondCupIngredient();
+    void countDownTheMachine();
+    void offerFirstStart();
     void colourStep(const mixing::BottleCycle& cycle);
     void bottleStep(const mixing::BottleCycle& cycle);
     void offerStart(const mixing::BottleCycle& cycle);
-    void funMm31();
+    void showFinishPanel();
 
     void offerTray(double x, int frame);
     void offerArea(const std::string& area, int arrowFrame);
