@@ -6,12 +6,12 @@ namespace shell {
 
 void DeviceKeys::registerHandlers() {
     rt::Stage& stage = main_.runtime.stage();
-    stage.on(rt::EventType::KeyDown, "fl_OptionsMenuHandler", [this](rt::Event& e) { fl_OptionsMenuHandler(e); });
-    stage.on(rt::EventType::Activate, "activateListener", [this](rt::Event&) { activateListener(); });
-    stage.on(rt::EventType::Deactivate, "deactivateListener", [this](rt::Event&) { deactivateListener(); });
+    stage.on(rt::EventType::KeyDown, "fl_OptionsMenuHandler", [this](rt::Event& e) { raiseOrHideExitPanel(e); });
+    stage.on(rt::EventType::Activate, "activateListener", [this](rt::Event&) { resume(); });
+    stage.on(rt::EventType::Deactivate, "deactivateListener", [this](rt::Event&) { pause(); });
 }
 
-void DeviceKeys::fl_OptionsMenuHandler(rt::Event& e) {
+void DeviceKeys::raiseOrHideExitPanel(rt::Event& e) {
     e.preventDefault();
     e.stopPropagation();
     bool exitKey = e.keyCode == kExitKeyCode || e.key == rt::Key::Menu || e.key == rt::Key::Home ||
@@ -19,12 +19,12 @@ void DeviceKeys::fl_OptionsMenuHandler(rt::Event& e) {
     main_.at("mcExitAnim").visible = exitKey;
 }
 
-void DeviceKeys::activateListener() {
+void DeviceKeys::resume() {
     main_.runtime.app().setFrameRate(24);
     main_.runtime.app().setGlobalVolume(1);
 }
 
-void DeviceKeys::deactivateListener() {
+void DeviceKeys::pause() {
     main_.runtime.app().setFrameRate(0);
     main_.runtime.app().setGlobalVolume(0);
 }

@@ -15,9 +15,11 @@ public:
     static constexpr int kExitKeyCode = 95;
 
     void registerHandlers();
-    void fl_OptionsMenuHandler(rt::Event& e);
-    void activateListener();
-    void deactivateListener();
+    // An exit key (back, menu, home, or code 95) raises the exit panel; any other hides it.
+    void raiseOrHideExitPanel(rt::Event& e);
+    // Back in front, the frames and the sound run again; in the background they stop.
+    void resume();
+    void pause();
 
     // The exit panel's own script: its No and Yes buttons.
     void bindExitSubPanel(rt::ScriptRegistry& scripts);

@@ -21,12 +21,12 @@ public:
     rt::Clip* overMc() const { return overMc_.lock().get(); }
 
     // The advert strip's pointer-over and pointer-out: the cursors vanish over it.
-    void fl_MouseOverHandler();
-    void fl_MouseOutHandler();
+    void hideCursorsOverAdvert();
+    void showCursorsOffAdvert();
 
 private:
-    void itemOverFun(rt::Clip& clip);
-    void outFun();
+    void grow(rt::Clip& clip);
+    void shrinkOnPointerOut();
 
     MainClass& main_;
     std::weak_ptr<rt::Clip> overMc_;

@@ -107,7 +107,7 @@ void MainClass::introEntry() {
 
 void MainClass::armMoreGames(rt::Clip& button, bool pressableWithoutChildren) {
     hover.arm(button);
-    listen(button, rt::EventType::Click, "gamesUrl", [this](rt::Event& e) { gamesUrl(e); });
+    listen(button, rt::EventType::Click, "gamesUrl", [this](rt::Event& e) { openMoreGames(e); });
     if (pressableWithoutChildren) {
         button.pressable = true;
         button.childrenPointerEnabled = false;

@@ -78,7 +78,7 @@ public:
     }
 
     // The MoreGamesButtons' click: opens the MoreGamesPanel.
-    void gamesUrl(rt::Event& e);
+    void openMoreGames(rt::Event& e);
 
 private:
     friend class Mobile;

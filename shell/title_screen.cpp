@@ -7,8 +7,10 @@ namespace shell {
 void MainClass::startPageEntry() {
     rt::Clip& topads = at("topads");
     if (!data.noAds) topads.visible = true;
-    listen(topads, rt::EventType::PointerOver, "fl_MouseOverHandler", [this](rt::Event&) { hover.fl_MouseOverHandler(); });
-    listen(topads, rt::EventType::PointerOut, "fl_MouseOutHandler", [this](rt::Event&) { hover.fl_MouseOutHandler(); });
+    listen(topads, rt::EventType::PointerOver, "fl_MouseOverHandler",
+           [this](rt::Event&) { hover.hideCursorsOverAdvert(); });
+    listen(topads, rt::EventType::PointerOut, "fl_MouseOutHandler",
+           [this](rt::Event&) { hover.showCursorsOffAdvert(); });
     keys.registerHandlers();
     adverts.initGame();
     adverts.showBannerAd();

@@ -2,7 +2,7 @@
 
 namespace shell {
 
-void MainClass::gamesUrl(rt::Event&) {
+void MainClass::openMoreGames(rt::Event&) {
     sounds.rollsound();
     at("topads").visible = false;
     at("ad_mc2").visible = true;
