@@ -28,11 +28,12 @@ rt::Color shadowOf(rt::Color fill) {
     return {darken(fill.r), darken(fill.g), darken(fill.b), 255};
 }
 
-std::vector<rt::Shape> buttonArt(double w, double h, const std::string& text, rt::Color fill, double textSize) {
+std::vector<rt::Shape> buttonArt(double w, double h, const std::string& text, rt::Color fill, double textSize,
+                                 rt::Color ink) {
     return {
         rt::roundRect(-w / 2 + 3, -h / 2 + 4, w, h, h / 3, shadowOf(fill)),
         rt::withOutline(rt::roundRect(-w / 2, -h / 2, w, h, h / 3, fill), palette::kWhite, 3),
-        rt::label(-w / 2, -h / 2, w, h, text, textSize, palette::kWhite),
+        rt::label(-w / 2, -h / 2, w, h, text, textSize, ink),
     };
 }
 

@@ -6,6 +6,7 @@
 #include "runtime/art.h"
 #include "runtime/geometry.h"
 #include "runtime/symbol.h"
+#include "shell/layout/palette.h"
 
 namespace shell {
 
@@ -20,7 +21,9 @@ rt::ChildPlacement place(const std::string& name, const std::string& symbol, rt:
 // since a see-through shadow costs the software renderer a blend of every pixel.
 rt::Color shadowOf(rt::Color fill);
 
-// A labelled, rounded button centred on the origin.
-std::vector<rt::Shape> buttonArt(double w, double h, const std::string& text, rt::Color fill, double textSize = 20);
+// A labelled, rounded button centred on the origin; its text is white unless a light fill asks
+// for a dark one to stay readable.
+std::vector<rt::Shape> buttonArt(double w, double h, const std::string& text, rt::Color fill, double textSize = 20,
+                                 rt::Color ink = palette::kWhite);
 
 }  // namespace shell

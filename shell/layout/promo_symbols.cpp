@@ -130,7 +130,7 @@ void definePromoSymbols(rt::SymbolLibrary& symbols) {
     symbols.add(stillSymbol("RateLaterButton", buttonArt(150, 56, "Later", kLilac, 22)));
     symbols.add(stillSymbol("RateNowButton", buttonArt(150, 56, "Rate", kDeepPink, 22)));
     symbols.add(ratePrompt());
-    rt::Symbol rateButton = stillSymbol(kRateButtonSymbol, buttonArt(130, 50, "Rate us", kGold, 20));
+    rt::Symbol rateButton = stillSymbol(kRateButtonSymbol, buttonArt(130, 50, "Rate us", kGold, 20, kInk));
     rateButton.script = kRateButtonSymbol;
     symbols.add(rateButton);
 }

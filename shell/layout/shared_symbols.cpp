@@ -44,7 +44,7 @@ void addToggle(rt::SymbolLibrary& symbols, const std::string& name, const char* 
 constexpr double kMoreGamesW = 100, kMoreGamesH = 44, kMoreGamesRightOfOrigin = 16;
 
 rt::Symbol moreGamesButton() {
-    std::vector<rt::Shape> art = buttonArt(kMoreGamesW, kMoreGamesH, "More games", kLilac, 13);
+    std::vector<rt::Shape> art = buttonArt(kMoreGamesW, kMoreGamesH, "More games", kLilac, 13, kInk);
     for (rt::Shape& shape : art) shape.x += kMoreGamesRightOfOrigin;
     return stillSymbol("MoreGamesButton", std::move(art));
 }
