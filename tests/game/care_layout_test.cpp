@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "runtime/sdl/screenshot.h"
 #include "tests/game/care_fixture.h"
 
 namespace {
@@ -68,6 +73,55 @@ TEST_P(CareLayout, RubbingTheMiddleOfWhatTheHintNamesEndsEachTool) {
         rub(art->second, 400);
         EXPECT_EQ(held(), 1) << "tool " << tool << " rubbed over " << art->second;
         if (held() != 1) return;
+    }
+}
+
+// The stage drawn as one pixel value per point.
+std::vector<uint32_t> pixelsOf(app::HeadlessGame& game) {
+    rt::SurfacePtr surface = rt::renderStage(game.runtime.stage(), game.trace);
+    std::vector<uint32_t> pixels;
+    if (!surface) return pixels;
+    for (int y = 0; y < surface->h; ++y) {
+        const uint8_t* bytes = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        const auto* row = reinterpret_cast<const uint32_t*>(bytes);
+        pixels.insert(pixels.end(), row, row + surface->w);
+    }
+    return pixels;
+}
+
+// What the tools leave on the hand or foot (water, paste, foam, cream, the shine) is drawn on
+// the skin only: through every stage of each of those clips, no pixel off the hand or foot
+// changes.
+TEST_P(CareLayout, WhatTheToolsLeaveIsDrawnOnTheSkinOnly) {
+    enter();
+    const std::string body = twin().body;
+    waitFor([&] { return offered(1); }, 15000, "the first tool");
+    std::set<std::string> effects = {body + ".mask1", body + (twin().appears ? ".cream_mc" : ".ycream_mc"),
+                                     body + (twin().appears ? ".paste_mc" : ".paste1_mc")};
+    for (const char* rubbed : twin().rubbed)
+        if (*rubbed && std::string(rubbed).find(".dustnail") == std::string::npos) effects.insert(rubbed);
+    for (const std::string& path : effects) clip(path).gotoAndStop(1);
+    const std::vector<uint32_t> bare = pixelsOf(game);
+    clip(body).visible = false;
+    const std::vector<uint32_t> without = pixelsOf(game);
+    clip(body).visible = true;
+    ASSERT_EQ(bare.size(), size_t(800 * 480));
+    for (const std::string& path : effects) {
+        rt::Clip& effect = clip(path);
+        size_t drawn = 0;
+        for (int frame = 2; frame <= effect.totalFrames(); frame += 10) {
+            effect.gotoAndStop(frame);
+            const std::vector<uint32_t> shown = pixelsOf(game);
+            size_t off = 0;
+            for (size_t i = 0; i < shown.size(); ++i) {
+                if (shown[i] == bare[i]) continue;
+                ++drawn;
+                off += bare[i] == without[i];
+            }
+            EXPECT_EQ(off, 0u) << path << " frame " << frame << " draws off the skin";
+        }
+        EXPECT_GT(drawn, 0u) << path << " draws nothing";
+        effect.gotoAndStop(1);
     }
 }
 

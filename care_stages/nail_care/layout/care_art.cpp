@@ -39,6 +39,15 @@ rt::Shape drop(rt::Point p) { return rt::decoration(rt::ellipse(p.x, p.y, 5, 7, 
 rt::Shape bubble(rt::Point p) {
     return rt::decoration(rt::withOutline(rt::ellipse(p.x, p.y, 9, 9, kFoam), kFoamEdge, 1));
 }
+// A four-pointed twinkle: the skin shines, and nothing reads as cream left behind.
+rt::Shape gleam(rt::Point p) {
+    std::vector<rt::Point> star;
+    for (int k = 0; k < 8; ++k) {
+        double r = k % 2 == 0 ? 8 : 2.8, a = k * 3.14159265 / 4;
+        star.push_back({p.x + r * std::cos(a), p.y + r * std::sin(a)});
+    }
+    return rt::decoration(rt::polygon(star, rt::rgb(0xffffff, 220)));
+}
 rt::Shape blob(rt::Point p, rt::Color colour) { return rt::decoration(rt::ellipse(p.x, p.y, 12, 8, colour)); }
 
 }  // namespace
@@ -76,11 +85,18 @@ std::vector<rt::Shape> scatter(const Patch& patch, int count, const std::functio
         return patch.skin.empty() ||
                std::any_of(patch.skin.begin(), patch.skin.end(), [p](const rt::Shape& s) { return s.contains(p); });
     };
+    // Every point of a grid over the spot that the spot covers, its box's middle lines too, is on
+    // the skin: no part of a spot reaches over an edge or into the gap between two fingers.
     auto wholly = [&](const rt::Shape& spot) {
+        constexpr int kSteps = 6;
         rt::Rect b = spot.box();
-        rt::Point c = b.centre();
-        return onSkin(c) && onSkin({b.left, c.y}) && onSkin({b.right, c.y}) && onSkin({c.x, b.top}) &&
-               onSkin({c.x, b.bottom});
+        for (int i = 0; i <= kSteps; ++i)
+            for (int j = 0; j <= kSteps; ++j) {
+                rt::Point p{b.left + b.width() * i / kSteps, b.top + b.height() * j / kSteps};
+                bool covered = spot.contains(p) || i == kSteps / 2 || j == kSteps / 2;
+                if (covered && !onSkin(p)) return false;
+            }
+        return true;
     };
     std::vector<rt::Shape> shapes;
     for (int k = 0; int(shapes.size()) < count && k < kSpotTries * (count + 1); ++k) {
@@ -127,14 +143,10 @@ rt::Symbol pasteClip(const std::string& name, const Patch& patch) {
     return s;
 }
 
-rt::Symbol glowClip(const std::string& name, const Area& area) {
-    rt::Symbol s = clipOf(name, kGlowFrames, area);
+rt::Symbol glowClip(const std::string& name, const Patch& patch) {
+    rt::Symbol s = clipOf(name, kGlowFrames, patch.area);
     s.script.clear();  // it is only stepped along
-    addSpans(s, staged(2, kGlowFrames, 12, [&](double t) {
-                 double cx = area.x + area.w / 2, cy = area.y + area.h / 2;
-                 return std::vector<rt::Shape>{rt::decoration(
-                     rt::ellipse(cx, cy, area.w * 0.45 * t, area.h * 0.45 * t, rt::rgb(0xfffde7, uint8_t(60 * t))))};
-             }));
+    addSpans(s, staged(2, kGlowFrames, 12, [&](double t) { return scatter(patch, spots(t), gleam); }));
     return s;
 }
 

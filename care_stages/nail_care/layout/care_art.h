@@ -65,8 +65,8 @@ rt::Symbol soapClip(const std::string& name, int frames, const Patch& patch);
 rt::Symbol creamClip(const std::string& name, const Patch& patch);
 // The scrub paste spreading over frames 2 to 32.
 rt::Symbol pasteClip(const std::string& name, const Patch& patch);
-// The shine that the rinse after the cream brings, over 240 frames.
-rt::Symbol glowClip(const std::string& name, const Area& area);
+// The shine that the rinse after the cream brings, over 240 frames: soft gleams on the skin only.
+rt::Symbol glowClip(const std::string& name, const Patch& patch);
 // A DustClip: a rough nail edge filed smooth over 30 frames, a gleam on the last.
 rt::Symbol dustClip(const std::string& name, double nailWidth);
 // A long nail that the cutter trims (hiding it shows the short nail under it).

@@ -86,7 +86,7 @@ void defineFootSymbols(rt::SymbolLibrary& symbols) {
     symbols.add(water);
     symbols.add(art::creamClip("Layer37_1206", onSkin(kSole)));
     symbols.add(art::pasteClip("YUIYI_1182", onSkin(kSole)));
-    symbols.add(art::glowClip("FootGlow", kWholeFoot));
+    symbols.add(art::glowClip("FootGlow", onSkin(kWholeFoot)));
     std::array<art::NailSpot, 5> nails;
     for (size_t i = 0; i < kToes.size(); ++i) nails[i] = {nailOf(kToes[i]), kToes[i].nailWidth};
     symbols.add(progressMeter("FootMeter", kMeterMoves));

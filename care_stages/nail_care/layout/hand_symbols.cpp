@@ -87,7 +87,7 @@ void defineHandSymbols(rt::SymbolLibrary& symbols) {
     symbols.add(art::creamClip("Layer62_533", onSkin(kBackOfHand)));
     symbols.add(art::waterClip("rtey_529", 449, onSkin(kWholeHand)));
     symbols.add(art::pasteClip("rt6yu_530", onSkin(kPalm)));
-    symbols.add(art::glowClip("HandGlow", kWholeHand));
+    symbols.add(art::glowClip("HandGlow", onSkin(kWholeHand)));
     symbols.add(progressMeter("HandMeter", kMeterMoves));
     art::defineNails(symbols, "Hand", kHand, kNails, kDustClasses, kLongNailHeight);
     symbols.add(hand());
