@@ -45,6 +45,10 @@ TEST_F(FootLayoutTest, TheFootsClipsHaveTheFramesAndChildrenItsCodeUses) {
                 EXPECT_FALSE(layer.visible) << "arriving on frame 2 hides every layer";
                 EXPECT_NEAR(layer.bounds().centre().x, centre(nail(n)).x, clip(nail(n)).bounds().width() / 4)
                     << "layer " << n << " stands on its toe";
+                if (f == 4 || f == 5) {  // rings and bands
+                    EXPECT_GE(layer.bounds().width(), clip(nail(n)).bounds().width() / 2)
+                        << "layer " << n << " is drawn across its toe, not shrunk to a point";
+                }
             }
         }
     EXPECT_EQ(clip("panel1").totalFrames(), 6);

@@ -44,7 +44,8 @@ rt::Rect layerBox(art::Look look, int n) {
     if (look != art::Look::Ring && look != art::Look::Band)
         return rt::Rect::of(nail.centre.x - nail.w / 2, nail.centre.y - nail.h / 2, nail.w, nail.h);
     bool ring = look == art::Look::Ring;
-    double y = nail.centre.y + (ring ? g::kRingBelowNail : g::kBandBelowNail) * nail.h;
+    double y = std::min(nail.centre.y + (ring ? g::kRingBelowNail : g::kBandBelowNail) * nail.h,
+                        toeCentre(nail).y + g::kLowestWornOnToe * toeHalfHeight(nail));
     double across = (y - toeCentre(nail).y) / toeHalfHeight(nail);
     double halfWidth = toeHalfWidth(nail) * std::sqrt(std::max(0.0, 1 - across * across));
     double h = nail.h * (ring ? g::kRingThickness : g::kBandThickness);

@@ -27,6 +27,9 @@ inline constexpr double kToeWiderThanNail = 9, kToeLongerThanNail = 24, kToeBelo
 // Rings sit across the toe just below its nail, bands further down; in nail heights, as the
 // thickness of each.
 inline constexpr double kRingBelowNail = 0.75, kBandBelowNail = 1.2;
+// Never lower than this share of the toe's half length below its middle: the big toe is short
+// for its nail, and further down it would narrow to nothing.
+inline constexpr double kLowestWornOnToe = 0.85;
 inline constexpr double kRingThickness = 0.2, kBandThickness = 0.28;
 
 inline constexpr rt::Point kCategoryTrayIn{673.45, 140.15};
