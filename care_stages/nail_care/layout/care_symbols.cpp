@@ -173,7 +173,8 @@ rt::Symbol progressMeter(const std::string& name, const MeterMoves& moves) {
         const art::ToolLook& look = kToolLooks[size_t(kMeterTools[f] - 1)];
         s.art.push_back({f, f,
                          {rt::decoration(rt::roundRect(-170, -22, 340, 44, 12, kWhite)),
-                          rt::label(-170, -46, 340, 22, look.name, 16, look.colour),
+                          // On the floor, not the white box: a darker tint of the tool's colour reads there.
+                          rt::label(-170, -46, 340, 22, look.name, 16, shell::shadowOf(look.colour)),
                           rt::decoration(rt::outlineRect(-kBarWidth / 2, -10, kBarWidth, 20, look.colour, 2))}});
     }
     s.children.push_back(art::place("ldM1", "ProgressBar", {-kBarWidth / 2, -10}));
