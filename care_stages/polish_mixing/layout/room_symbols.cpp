@@ -16,7 +16,6 @@ rt::Symbol room() {
                      {rt::decoration(rt::rect(0, 0, 800, 480, kBlush)),
                       rt::decoration(rt::rect(0, 372, 800, 108, rt::rgb(0xd7a98c))),
                       rt::decoration(rt::rect(0, 372, 800, 8, rt::rgb(0xb9876b))),
-                      rt::decoration(rt::ellipse(90, 150, 60, 60, rt::rgb(0xf8bbd0))),
                       rt::decoration(rt::ellipse(730, 400, 70, 40, rt::rgb(0xf8bbd0))),
                       rt::label(110, 8, 120, 30, "Polish Lab", 20, kDeepPink)}});
     return s;
