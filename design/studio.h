@@ -112,8 +112,9 @@ public:
     void removeStagePress();
     void listenCursorGuard();
     void removeCursorGuard();
-    // Next and the MenuExit: no tray button takes a press, and no slide under way opens a tray.
-    void closeTrays();
+    // Next and the MenuExit: no tray button takes a press, no slide under way opens a tray, and
+    // what is held is put down.
+    void leave();
 
     // The held item.
     void pickUp(const ItemFamily& family, int kind);

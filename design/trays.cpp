@@ -79,10 +79,11 @@ void Studio::closed() {
     slideCategoryTrayIn(false);
 }
 
-void Studio::closeTrays() {
+void Studio::leave() {
     traysOpen_ = false;
     disarmCategories();
     disarmItemButtons();
+    putDown();
 }
 
 void Studio::disarmCategories() {

@@ -67,15 +67,13 @@ void FootDesignStudio::finishExit(rt::Event&) {
         main_.runtime.tweens().slide(clip(leaving), {{rt::Property::X, g::kTrayOutX}}, kEffectSeconds);
     main_.stepTimer(kClosingDelayMs, "ends", [this] { main_.closing.show(); });
     removePlayHandlers();
-    studio_.closeTrays();
-    studio_.putDown();
+    studio_.leave();
 }
 
 void FootDesignStudio::menuExit(rt::Event&) {
     clip(kMenuButton).off(rt::EventType::Press, "menus6");
     removePlayHandlers();
-    studio_.closeTrays();
-    studio_.putDown();
+    studio_.leave();
     main_.gotoScreen("selectPage");
 }
 

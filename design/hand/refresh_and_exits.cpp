@@ -41,8 +41,7 @@ void HandDesignStudio::finishExit() {
     main_.selectNo2 = 1;
     main_.stepTimer(kFinishDelayMs, "end2", [this] { leaveAfterFinish(); });
     removeStageHandlers();
-    studio_.closeTrays();
-    studio_.putDown();
+    studio_.leave();
 }
 
 // Leaves for the LevelSelectScreen, in the visit that pressed Next (a MenuExit in the meantime
@@ -58,8 +57,7 @@ void HandDesignStudio::menuExit() {
     menu.off(rt::EventType::Press, "menus3");
     studio_.clip(kNextButton).off(rt::EventType::Press, "nexfun");
     removeStageHandlers();
-    studio_.closeTrays();
-    studio_.putDown();
+    studio_.leave();
     main_.gotoScreen("selectPage");
 }
 
