@@ -33,7 +33,7 @@ void MainClass::levelEntry(const std::string& label) {
     adverts.showBannerAd();
     root().stop();
     if (common->maskTransition) at("maskAnim").gotoAndPlay(2);
-    sounds.playStageMusic();
+    sounds.bg2soundChannel();
     if (auto it = screens_.find(label); it != screens_.end()) it->second->enter();
     armMoreGames(at("moregames3"), false);
     if (common->closes) {

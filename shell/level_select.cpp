@@ -25,7 +25,7 @@ void MainClass::selectPageEntry() {
     adverts.showBannerAd();
     root().stop();
     at("maskAnim").gotoAndPlay(2);
-    sounds.playTitleMusic();
+    sounds.bg1soundChannel();
 
     rt::Clip& icon1 = at("iconMc1");
     rt::Clip& icon2 = at("iconMc2");

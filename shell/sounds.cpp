@@ -42,7 +42,7 @@ void Sounds::createMusicAndStartTitle() {
     bg1sound_ = "bg1";
     bg2sound_ = "bg21";
     volumeAdjust_ = 0;
-    playTitleMusic();
+    bg1soundChannel();
 }
 
 void Sounds::createEffects() {
@@ -55,12 +55,12 @@ void Sounds::startMusic(const std::string& track) {
     main_.runtime.sound().setVolume(bgChannel_, volumeAdjust_);
 }
 
-void Sounds::playTitleMusic() {
+void Sounds::bg1soundChannel() {
     main_.runtime.sound().stop(bgChannel_);
     if (musicOn()) startMusic(bg1sound_);
 }
 
-void Sounds::playStageMusic() {
+void Sounds::bg2soundChannel() {
     main_.runtime.sound().stop(bgChannel_);
     if (musicOn()) startMusic(bg2sound_);
 }

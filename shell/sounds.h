@@ -29,8 +29,10 @@ public:
     void createMusicAndStartTitle();
     void createEffects();
 
-    void playTitleMusic();
-    void playStageMusic();
+    // The title and level-select music, and the five level screens' music: each stops what
+    // plays and, while the music toggle is on, loops its piece.
+    void bg1soundChannel();
+    void bg2soundChannel();
     // The root's press handlers for the two toggles.
     void toggleMusic(rt::Event& e);
     void toggleEffects(rt::Event& e);
