@@ -23,12 +23,13 @@ public:
     bool open(const std::string& url) override;
     void poll() override { reap(); }
 
-    // Collects the openers that have ended; never waits.
-    void reap();
     // Openers started and not yet reaped.
     std::size_t unreaped() const { return children_.size(); }
 
 private:
+    // Collects the openers that have ended; never waits.
+    void reap();
+
     Trace& trace_;
     std::string opener_;
     std::vector<pid_t> children_;
