@@ -1,12 +1,8 @@
 #include "runtime/sdl/render/changed_area.h"
 
-#include <algorithm>
-
 namespace rt {
 
 namespace {
-
-bool sameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 bool sameGround(const std::optional<SDL_Color>& a, const std::optional<SDL_Color>& b) {
     return a.has_value() == b.has_value() && (!a || sameColour(*a, *b));

@@ -8,6 +8,10 @@
 
 namespace rt {
 
+inline bool sameColour(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 // Whether two paints paint the same pixels wherever they are painted on the same pixels.
 bool samePaint(const Paint& a, const Paint& b);
 

@@ -14,8 +14,6 @@ SDL_Rect hiddenBy(const Paint& next) {
     return next.spans ? next.spans->largest : next.box;
 }
 
-bool sameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 }  // namespace
 
 SDL_Rect SurfacePainter::paintFrame(Frame& frame, const Frame* shown) {
