@@ -11,7 +11,7 @@
 
 namespace rt {
 
-// A share of 0 to 1 as a channel of 0 to 255.
+// A channel's value, rounded and held to 0 to 255.
 inline uint8_t channel(double v) { return uint8_t(std::lround(std::clamp(v, 0.0, 255.0))); }
 
 // The colour as a clip's ancestors leave it: lightened toward white, faded by alpha.
