@@ -32,7 +32,7 @@ std::string findAcceleratedRenderer() {
     SDL_GetRendererInfo(renderer, &info);
     std::string driver = info.name ? info.name : "";
     // The renderer's OpenGL context is current once it is made.
-    std::string glRenderer = driver.rfind("opengl", 0) == 0 ? currentGlRenderer() : "";
+    std::string glRenderer = isOpenGl(driver) ? currentGlRenderer() : "";
     return "1\n" + driver + "\n" + glRenderer;
 }
 

@@ -21,8 +21,6 @@ std::string lowered(std::string_view text) {
     return low;
 }
 
-bool isOpenGl(const std::string& driver) { return driver.rfind("opengl", 0) == 0; }
-
 bool namesSoftwareRasteriser(std::string_view glRenderer) {
     std::string low = lowered(glRenderer);
     return std::any_of(std::begin(kSoftwareRasterisers), std::end(kSoftwareRasterisers),
@@ -30,6 +28,8 @@ bool namesSoftwareRasteriser(std::string_view glRenderer) {
 }
 
 }  // namespace
+
+bool isOpenGl(const std::string& driver) { return driver.rfind("opengl", 0) == 0; }
 
 DrawingPath chooseDrawingPath(RendererChoice choice, const AcceleratedRenderer& found) {
     const std::string surface = "drawing on the window's surface: ";

@@ -17,6 +17,9 @@ struct AcceleratedRenderer {
     std::string error;       // why none was made
 };
 
+// Whether SDL's name for a renderer is one of its OpenGL ones ("opengl", "opengles2", ...).
+bool isOpenGl(const std::string& driver);
+
 struct DrawingPath {
     bool onWindowSurface = false;  // the game's own drawing, with no accelerated renderer
     std::string why;               // the trace line that says which path was taken and why
