@@ -233,6 +233,18 @@ void RandomPlay::drag(rt::Point from, rt::Point to, int steps) {
     pointer(Pointer::Release, to);
 }
 
+void RandomPlay::wait(int ms) {
+    game_->advanceMs(ms);
+    note("wait " + std::to_string(ms));
+}
+
+// Up to `n` frames: none come while the game is paused.
+void RandomPlay::frames(int64_t n) {
+    int64_t ticked = 0;
+    while (ticked < n && game_->scheduler.advanceToNextTick()) ++ticked;
+    note("frames " + std::to_string(ticked));
+}
+
 // Back and forth across the middle of the area, as a player rubs.
 void RandomPlay::rub(const rt::Rect& area, int64_t moves) {
     for (int64_t i = 0; i < moves; ++i)
@@ -252,7 +264,6 @@ void RandomPlay::screenChange() {
 
 void RandomPlay::act() {
     rt::Runtime& runtime = game_->runtime;
-    rt::Scheduler& clock = game_->scheduler;
     int roll = below(1000);
     if (roll < 220) {
         pointer(Pointer::Move, aim());
@@ -286,13 +297,9 @@ void RandomPlay::act() {
             note("deactivate");
         }
     } else if (roll < 920) {
-        int ms = kWaitsMs[below(int(std::size(kWaitsMs)))];
-        game_->advanceMs(ms);
-        note("wait " + std::to_string(ms));
+        wait(kWaitsMs[below(int(std::size(kWaitsMs)))]);
     } else if (roll < 980) {
-        int n = 1 + below(6), ticked = 0;
-        while (ticked < n && clock.advanceToNextTick()) ++ticked;
-        note("frames " + std::to_string(ticked));
+        frames(1 + below(6));
     } else {
         screenChange();
     }

@@ -63,6 +63,7 @@ private:
     std::optional<rt::Rect> roadArea(const app::ScriptLine& line, size_t& at);
     bool waitUntil(const std::string& what, const std::function<bool()>& ready);
     void wait(int ms);
+    void frames(int64_t n);
     void stray();
     rt::Point aim();
     std::optional<rt::Rect> aimedArea();

@@ -76,11 +76,6 @@ std::string RandomPlay::place() {
     return label;
 }
 
-void RandomPlay::wait(int ms) {
-    game_->advanceMs(ms);
-    note("wait " + std::to_string(ms));
-}
-
 // Waits in short steps until `ready`, within the road's patience; the wait is one action, so
 // that a report of a stuck road still shows what came before it.
 bool RandomPlay::waitUntil(const std::string& what, const std::function<bool()>& ready) {
@@ -130,11 +125,8 @@ void RandomPlay::stray() {
             game_->runtime.stage().keyDown(kOtherKey, rt::Key::None);
             return note("key " + std::to_string(kOtherKey));
         }
-        default: {
-            int ticked = 0;
-            for (int n = 1 + below(5); ticked < n && game_->scheduler.advanceToNextTick();) ++ticked;
-            return note("frames " + std::to_string(ticked));
-        }
+        default:
+            return frames(1 + below(5));
     }
 }
 
@@ -176,11 +168,7 @@ std::optional<std::string> RandomPlay::roadStep() {
         if (below(kStrayEvery) == 0) stray();
         wait(drawnOut - first);
     } else if (command == "frames") {
-        int ticked = 0;
-        for (int64_t n = app::wholeNumber(line, 1, 2073600, "frames") + below(3);
-             ticked < n && game_->scheduler.advanceToNextTick();)
-            ++ticked;
-        note("frames " + std::to_string(ticked));
+        frames(app::wholeNumber(line, 1, 2073600, "frames") + below(3));
     } else if (command == "key") {
         auto named = std::find_if(std::begin(kDeviceKeys), std::end(kDeviceKeys),
                                   [&](const NamedKey& k) { return line.words[1] == k.word; });
