@@ -19,4 +19,10 @@ bool Frame::looksLike(const Frame& other) const {
            std::equal(boxes.begin(), boxes.end(), other.boxes.begin(), other.boxes.end(), sameBox);
 }
 
+std::array<SDL_Rect, 4> Frame::bars() const {
+    const SDL_Rect& s = stage;
+    return {SDL_Rect{0, 0, width, s.y}, SDL_Rect{0, s.y + s.h, width, height - s.y - s.h}, SDL_Rect{0, s.y, s.x, s.h},
+            SDL_Rect{s.x + s.w, s.y, width - s.x - s.w, s.h}};
+}
+
 }  // namespace rt

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <vector>
 
 #include "runtime/sdl/letterbox.h"
@@ -23,6 +24,9 @@ struct Frame {
     std::vector<Paint> paints;
 
     bool stageShows() const { return stage.w > 0 && stage.h > 0; }
+    // The output around the stage, where the bars go: above, below, left and right of it (all
+    // of it, when the stage does not show).
+    std::array<SDL_Rect, 4> bars() const;
     // Whether the two frames' pixels are the same, as far as what they show tells.
     bool looksLike(const Frame& other) const;
 };

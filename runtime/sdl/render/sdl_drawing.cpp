@@ -5,15 +5,11 @@
 namespace rt {
 
 void SdlDrawing::drawFrame(const Frame& frame) {
-    const SDL_Rect& s = frame.stage;
     SDL_RenderSetClipRect(target_, nullptr);
-    fillPixels({0, 0, frame.width, s.y}, bars_);
-    fillPixels({0, s.y + s.h, frame.width, frame.height - s.y - s.h}, bars_);
-    fillPixels({0, s.y, s.x, s.h}, bars_);
-    fillPixels({s.x + s.w, s.y, frame.width - s.x - s.w, s.h}, bars_);
+    for (const SDL_Rect& bar : frame.bars()) fillPixels(bar, bars_);
     if (!frame.stageShows()) return;
-    SDL_RenderSetClipRect(target_, &s);
-    fillPixels(s, frame.background);
+    SDL_RenderSetClipRect(target_, &frame.stage);
+    fillPixels(frame.stage, frame.background);
     for (const Paint& paint : frame.paints) draw(paint);
     SDL_RenderSetClipRect(target_, nullptr);
 }

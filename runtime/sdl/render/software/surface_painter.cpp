@@ -89,14 +89,8 @@ void SurfacePainter::paintFill(Canvas& canvas, const Paint& paint, const SDL_Rec
 }
 
 void SurfacePainter::paintBars(Canvas& canvas, const Frame& frame) {
-    const int width = frame.width, height = frame.height;
-    const SDL_Rect& s = frame.stage;
-    const Canvas::Ink bars = canvas.ink(bars_);
-    if (!frame.stageShows()) return canvas.fill(0, height, 0, width, bars);
-    canvas.fill(0, s.y, 0, width, bars);
-    canvas.fill(s.y, s.y + s.h, 0, s.x, bars);
-    canvas.fill(s.y, s.y + s.h, s.x + s.w, width, bars);
-    canvas.fill(s.y + s.h, height, 0, width, bars);
+    const Canvas::Ink ink = canvas.ink(bars_);
+    for (const SDL_Rect& bar : frame.bars()) canvas.fill(bar.y, bar.y + bar.h, bar.x, bar.x + bar.w, ink);
 }
 
 bool SurfacePainter::copyLaidText(Canvas& canvas, const Paint& paint) {
