@@ -4,8 +4,9 @@
 // then show an item of every family on every nail, more than a player's few moves would.
 // Two more time the frames of screens that change little: the foot studio's, whose marker's
 // sparkles twinkle (a tick and a render that paints their area again), and the frame the still
-// title screen usually costs (a tick and a render that finds nothing changed). Where an OpenGL context can be made, each screen's frame and the
-// empty frame are timed through SDL's OpenGL renderer as well, and shown beside the software ones.
+// title screen usually costs (a tick and a render that finds nothing changed). Where an OpenGL
+// context can be made, each screen's frame and the empty frame are timed through SDL's OpenGL
+// renderer as well, and shown beside the software ones.
 #include <span>
 #include <string>
 
