@@ -131,7 +131,7 @@ std::vector<rt::Shape> ringStone(int kind, double cx, double cy, double r) {
             rt::ellipse(cx - r * 0.35, cy - r * 0.35, r * 0.3, r * 0.3, rt::rgb(0xffffff, 200))};
 }
 
-// The ring as it lies in a tray or in the hand: a hoop with its stone on top.
+// The ring as it lies in a tray or on the DragCursor: a hoop with its stone on top.
 std::vector<rt::Shape> ring(int kind, double cx, double cy, double s) {
     std::vector<rt::Shape> art = {rt::withOutline(rt::ellipse(cx, cy + 4 * s, 16 * s, 14 * s, rt::rgb(0, 0)), ringMetal(kind), 5 * s)};
     art.back().filled = false;
@@ -154,7 +154,7 @@ std::vector<rt::Shape> bead(rt::Color colour, double cx, double cy, double rx, d
             rt::ellipse(cx - rx * 0.3, cy - ry * 0.35, rx * 0.3, ry * 0.3, rt::rgb(0xffffff, 190))};
 }
 
-// The band as it lies in a tray or in the hand: a loop of beads.
+// The band as it lies in a tray or on the DragCursor: a loop of beads.
 std::vector<rt::Shape> band(int kind, double cx, double cy, double s) {
     rt::Color c = kBands[size_t(kind - 1)].colour;
     std::vector<rt::Shape> art;
