@@ -88,7 +88,7 @@ rt::Symbol toolIcon() {
     s.name = kToolIconSymbol;
     s.frames = kToolCount;
     s.script = kToolIconSymbol;
-    s.children.push_back(art::place("IconMc", "ToolIconButton", {0, 0}));
+    s.children.push_back(art::place("IconMc", "ToolIconButton"));
     return s;
 }
 

@@ -66,9 +66,9 @@ rt::Symbol foot() {
     s.name = "PedicureFoot";
     s.art.push_back({1, 1, footArt()});
     s.children = {
-        art::place("paste1_mc", "YUIYI_1182", {0, 0}),  art::place("ycream_mc", "Layer37_1206", {0, 0}),
-        art::place("waterdrop_mc", "FootWater", {0, 0}), art::place("nails", "FootNails", {0, 0}),
-        art::place("dustnail", "FootDust", {0, 0}),      art::place("mask1", "FootGlow", {0, 0}),
+        art::place("paste1_mc", "YUIYI_1182"),   art::place("ycream_mc", "Layer37_1206"),
+        art::place("waterdrop_mc", "FootWater"), art::place("nails", "FootNails"),
+        art::place("dustnail", "FootDust"),      art::place("mask1", "FootGlow"),
     };
     return s;
 }
@@ -79,9 +79,9 @@ void defineFootSymbols(rt::SymbolLibrary& symbols) {
     symbols.add(art::waterClip("Layer35_1211", 449, onSkin(kFront)));
     symbols.add(art::soapClip("Layer36_1214", 540, onSkin(kSole)));
     symbols.add(art::waterClip("yuio_1213", 449, onSkin(kSole)));
-    rt::Symbol water = art::holder("FootWater", {art::place("soap_mc", "Layer36_1214", {0, 0}),
-                                                 art::place("drop_mc", "Layer35_1211", {0, 0}),
-                                                 art::place("drop1_mc", "yuio_1213", {0, 0})});
+    rt::Symbol water = art::holder("FootWater", {art::place("soap_mc", "Layer36_1214"),
+                                                 art::place("drop_mc", "Layer35_1211"),
+                                                 art::place("drop1_mc", "yuio_1213")});
     water.art.push_back({1, 1, {art::hitArea(kSole)}});
     symbols.add(water);
     symbols.add(art::creamClip("Layer37_1206", onSkin(kSole)));
@@ -99,9 +99,9 @@ void defineFootSymbols(rt::SymbolLibrary& symbols) {
 
 std::vector<rt::ChildPlacement> footPlacements() {
     return {
-        art::place("pedicureBg", "PedicureRoom", {0, 0}),
+        art::place("pedicureBg", "PedicureRoom"),
         art::place("leg_mc", "PedicureFoot", kFoot),
-        art::place("nailmc", "FootCutMarkers", {0, 0}),
+        art::place("nailmc", "FootCutMarkers"),
         art::place("txtMc1", "PraiseCaption", {400, 230}),
         art::place("hintMc1", "tryuuy_1219", {-200, 240}),
         art::place("loadMc", "FootMeter", {400, 448}),

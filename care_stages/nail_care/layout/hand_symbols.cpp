@@ -71,10 +71,10 @@ rt::Symbol hand() {
     s.name = "ManicureHand";
     s.art.push_back({1, 1, handArt()});
     s.children = {
-        art::place("paste_mc", "rt6yu_530", {0, 0}),  art::place("soap_mc", "Layer62copy_531", {0, 0}),
-        art::place("cream_mc", "Layer62_533", {0, 0}), art::place("drop_mc", "Layer61_527", {0, 0}),
-        art::place("drop1_mc", "rtey_529", {0, 0}),    art::place("nails", "HandNails", {0, 0}),
-        art::place("dustnail", "HandDust", {0, 0}),    art::place("mask1", "HandGlow", {0, 0}),
+        art::place("paste_mc", "rt6yu_530"),   art::place("soap_mc", "Layer62copy_531"),
+        art::place("cream_mc", "Layer62_533"), art::place("drop_mc", "Layer61_527"),
+        art::place("drop1_mc", "rtey_529"),    art::place("nails", "HandNails"),
+        art::place("dustnail", "HandDust"),    art::place("mask1", "HandGlow"),
     };
     return s;
 }
@@ -98,9 +98,9 @@ void defineHandSymbols(rt::SymbolLibrary& symbols) {
 std::vector<rt::ChildPlacement> handPlacements() {
     rt::ChildPlacement panel = art::place("great_mc", "WellDonePanel", {400, 285});
     return {
-        art::place("manicureBg", "ManicureRoom", {0, 0}),
+        art::place("manicureBg", "ManicureRoom"),
         art::place("handMc", "ManicureHand", kHand),
-        art::place("nailmc", "HandCutMarkers", {0, 0}),
+        art::place("nailmc", "HandCutMarkers"),
         art::place("txtMc1", "PraiseCaption", {400, 230}),
         art::place("hintMc", "HintMc1_409", {-200, 240}),
         art::place("loadMc", "HandMeter", {400, 448}),

@@ -20,16 +20,16 @@ void defineMixingSymbols(rt::SymbolLibrary& symbols) {
 std::vector<rt::ChildPlacement> mixingPlacements() {
     using shell::place;
     return {
-        place("mixingBg", "MixingRoom", {0, 0}),
+        place("mixingBg", "MixingRoom"),
         place("MachineMc", "Group17copy2_331", g::kMachine),
         place("panelSc", "BottleShelf", g::kShelf),
-        place("screen1", "DimBackdrop", {0, 0}),
+        place("screen1", "DimBackdrop"),
         place("instPanel", "MixingPanel", g::kPanel),
         place("clockMc", "MixingClock", g::kClock),
         place("timerSc", "MixingTimer", g::kTimer),
         place("roundSc", "ColourSelector", g::kSelector),
         place("iconS", "IngredientTray", {1200, g::kTrayY}),
-        place("arrowMc", "HintArrow", {0, 0}),
+        place("arrowMc", "HintArrow"),
         place("txtPanel", "MixingTextPanel", g::kTextPanel),
         place("menubtn1", "MixingMenuButton", g::kMenuButton),
     };
