@@ -6,23 +6,22 @@
 
 namespace rt {
 
-Renderer::Renderer(SDL_Renderer* target, Trace& trace, RendererOptions options)
-    : Renderer(target, nullptr, trace, std::move(options)) {}
+Renderer::Renderer(SDL_Renderer* target, Trace& trace, const RendererOptions& options)
+    : Renderer(target, nullptr, trace, options) {}
 
-Renderer::Renderer(SDL_Surface* target, Trace& trace, RendererOptions options)
-    : Renderer(target ? SDL_CreateSoftwareRenderer(target) : nullptr, target, trace, std::move(options)) {
+Renderer::Renderer(SDL_Surface* target, Trace& trace, const RendererOptions& options)
+    : Renderer(target ? SDL_CreateSoftwareRenderer(target) : nullptr, target, trace, options) {
     ownRenderer_.reset(target_);
     if (!target_) trace.line(std::string("cannot draw on the surface: ") + (target ? SDL_GetError() : "there is none"));
 }
 
-Renderer::Renderer(SDL_Renderer* target, SDL_Surface* surface, Trace& trace, RendererOptions options)
+Renderer::Renderer(SDL_Renderer* target, SDL_Surface* surface, Trace& trace, const RendererOptions& options)
     : target_(target),
-      options_(std::move(options)),
-      texts_(target, trace, options_.fontPath, options_.textCacheLimit),
+      texts_(target, trace, options.fontPath, options.textCacheLimit),
       pictures_(target, trace),
-      layout_(texts_, options_.background),
-      sdl_(target, texts_, pictures_, options_.bars) {
-    if (surface && target && !options_.asAccelerated) painter_.emplace(surface, target, sdl_, texts_, options_.bars);
+      layout_(texts_, options.background),
+      sdl_(target, texts_, pictures_, options.bars) {
+    if (surface && target && !options.asAccelerated) painter_.emplace(surface, target, sdl_, texts_, options.bars);
 }
 
 void Renderer::forgetTextures() {

@@ -43,8 +43,8 @@ struct RendererOptions {
 // it serves one target for as long as that lives.
 class Renderer {
 public:
-    Renderer(SDL_Renderer* target, Trace& trace, RendererOptions options = {});
-    Renderer(SDL_Surface* target, Trace& trace, RendererOptions options = {});
+    Renderer(SDL_Renderer* target, Trace& trace, const RendererOptions& options = {});
+    Renderer(SDL_Surface* target, Trace& trace, const RendererOptions& options = {});
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -70,11 +70,10 @@ private:
         void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
     };
 
-    Renderer(SDL_Renderer* target, SDL_Surface* surface, Trace& trace, RendererOptions options);
+    Renderer(SDL_Renderer* target, SDL_Surface* surface, Trace& trace, const RendererOptions& options);
 
     std::unique_ptr<SDL_Renderer, SdlRendererFree> ownRenderer_;  // on a surface; goes after the textures
     SDL_Renderer* target_;
-    RendererOptions options_;
     TextCache texts_;
     PictureCache pictures_;
     Layout layout_;
