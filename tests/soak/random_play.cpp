@@ -233,6 +233,15 @@ void RandomPlay::drag(rt::Point from, rt::Point to, int steps) {
     pointer(Pointer::Release, to);
 }
 
+void RandomPlay::foreground(bool active) {
+    rt::Stage& stage = game_->runtime.stage();
+    if (active)
+        stage.activate();
+    else
+        stage.deactivate();
+    note(active ? "activate" : "deactivate");
+}
+
 void RandomPlay::wait(int ms) {
     game_->advanceMs(ms);
     note("wait " + std::to_string(ms));
@@ -289,13 +298,7 @@ void RandomPlay::act() {
         note("key " + std::to_string(k.code));
     } else if (roll < 670) {
         bool paused = runtime.app().frameRate() == 0;
-        if (below(10) < (paused ? 7 : 5)) {
-            runtime.stage().activate();
-            note("activate");
-        } else {
-            runtime.stage().deactivate();
-            note("deactivate");
-        }
+        foreground(below(10) < (paused ? 7 : 5));
     } else if (roll < 920) {
         wait(kWaitsMs[below(int(std::size(kWaitsMs)))]);
     } else if (roll < 980) {

@@ -62,6 +62,8 @@ private:
     std::optional<std::string> roadStep();
     std::optional<rt::Rect> roadArea(const app::ScriptLine& line, size_t& at);
     bool waitUntil(const std::string& what, const std::function<bool()>& ready);
+    // Gives the game the foreground, or takes it away.
+    void foreground(bool active);
     void wait(int ms);
     void frames(int64_t n);
     void stray();

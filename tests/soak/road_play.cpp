@@ -114,10 +114,8 @@ void RandomPlay::stray() {
         case 0:
             return pointer(Pointer::Move, {between(0, rt::Stage::kWidth), between(0, rt::Stage::kHeight)});
         case 1:
-            game_->runtime.stage().deactivate();
-            note("deactivate");
-            game_->runtime.stage().activate();
-            return note("activate");
+            foreground(false);
+            return foreground(true);
         case 2: {
             const NamedKey& k = kDeviceKeys[below(int(std::size(kDeviceKeys)))];
             game_->runtime.stage().keyDown(k.code, k.key);
@@ -177,12 +175,8 @@ std::optional<std::string> RandomPlay::roadStep() {
         else
             game_->runtime.stage().keyDown(int(app::wholeNumber(line, 1, 0x7fffffff, "key")), rt::Key::None);
         note("key " + line.words[1]);
-    } else if (command == "activate") {
-        game_->runtime.stage().activate();
-        note("activate");
-    } else if (command == "deactivate") {
-        game_->runtime.stage().deactivate();
-        note("deactivate");
+    } else if (command == "activate" || command == "deactivate") {
+        foreground(command == "activate");
     } else {  // expect label NAME
         const std::string& label = line.words[2];
         std::string expected = label == "none" ? "" : label;
