@@ -10,7 +10,8 @@ namespace rt {
 
 namespace {
 
-// Longest sleep: the web is polled at least this often even while nothing is scheduled.
+// Longest sleep of an active window: the web and the links are polled at least this often even
+// while nothing is scheduled.
 constexpr int kMaxWaitMs = 50;
 
 bool overPressable(const ClipPtr& hovered) {

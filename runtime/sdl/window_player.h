@@ -28,10 +28,10 @@ struct WindowPlayerOptions {
 //
 // The loop, on the scheduler's fixed-step clock fed from a monotonic clock whose zero is the
 // start of run(): advance the scheduler to now (at most a few ticks after a stall, the rest
-// dropped), poll the web, draw if a tick or an input asked for it, then sleep until the next
-// timer or tick is due or an event arrives (while the window is deactivated or minimised, until
-// an event arrives); the clock is brought to now again before the events that woke it are
-// handled. Ticks that come together are drawn once.
+// dropped), poll the web and the links, draw if a tick or an input asked for it, then sleep
+// until the next timer or tick is due or an event arrives (while the window is deactivated or
+// minimised, until an event arrives); the clock is brought to now again before the events that
+// woke it are handled. Ticks that come together are drawn once.
 class WindowPlayer {
 public:
     explicit WindowPlayer(Runtime& runtime, WindowPlayerOptions options = {});
