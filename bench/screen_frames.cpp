@@ -183,10 +183,7 @@ void FootStudioTwinkleFrame(benchmark::State& state, bench::Output output) {
 }
 void TitleScreenUnchangedFrame(benchmark::State& state) {
     Screen title;
-    for (auto _ : state) {
-        title.game.runtime.tick();
-        title.draw();
-    }
+    for (auto _ : state) title.nextFrame();
     if (!title.on("startpage")) state.SkipWithError("the title screen was not reached");
 }
 BENCHMARK(TitleScreenUnchangedFrame);
