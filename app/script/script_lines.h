@@ -6,7 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "runtime/event.h"
+
 namespace app {
+
+// The device keys a script names, with the codes they arrive with.
+struct KeyName {
+    const char* word;
+    rt::Key key;
+    int code;
+};
+inline constexpr KeyName kNamedKeys[] = {
+    {"back", rt::Key::Back, 4},
+    {"menu", rt::Key::Menu, 82},
+    {"home", rt::Key::Home, 3},
+};
+
+// A day of virtual time at most in one wait or one run of frames; rubs and key codes in int range.
+inline constexpr int64_t kMostWaitMs = 24 * 60 * 60 * 1000;
+inline constexpr int64_t kMostFrames = 24 * 60 * 60 * 24;
+inline constexpr int64_t kMostRubs = 1000000;
+inline constexpr int64_t kMostKeyCode = 0x7fffffff;
 
 // A fault of the script itself: an unknown command, a malformed line, a target that does not
 // resolve. It names the line.

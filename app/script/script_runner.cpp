@@ -18,24 +18,7 @@ void expectWords(const ScriptLine& line, size_t count) {
         throw ScriptError(line.number, "'" + line.words[0] + "' takes " + std::to_string(count - 1) + " argument(s)");
 }
 
-struct KeyName {
-    const char* word;
-    rt::Key key;
-    int code;
-};
-// Named device keys with the codes they arrive with.
-constexpr KeyName kKeys[] = {
-    {"back", rt::Key::Back, 4},
-    {"menu", rt::Key::Menu, 82},
-    {"home", rt::Key::Home, 3},
-};
-
 constexpr int kDragSteps = 10;
-// A day of virtual time at most in one wait or one run of frames; rubs and key codes in int range.
-constexpr int64_t kMostWaitMs = 24 * 60 * 60 * 1000;
-constexpr int64_t kMostFrames = 24 * 60 * 60 * 24;
-constexpr int64_t kMostRubs = 1000000;
-constexpr int64_t kMostKeyCode = 0x7fffffff;
 
 }  // namespace
 
@@ -142,7 +125,7 @@ void ScriptRunner::defineCommands() {
     };
     commands_["key"] = [this](const ScriptLine& line) {
         expectWords(line, 2);
-        for (const KeyName& k : kKeys)
+        for (const KeyName& k : kNamedKeys)
             if (line.words[1] == k.word) return game_.runtime.stage().keyDown(k.code, k.key);
         game_.runtime.stage().keyDown(int(wholeNumber(line, 1, kMostKeyCode, "key")), rt::Key::None);
     };

@@ -39,12 +39,8 @@ const RoadCommand* commandOf(const app::ScriptLine& line) {
     return nullptr;
 }
 
-struct NamedKey {
-    const char* word;
-    rt::Key key;
-    int code;
-};
-constexpr NamedKey kDeviceKeys[] = {{"back", rt::Key::Back, 4}, {"menu", rt::Key::Menu, 82}, {"home", rt::Key::Home, 3}};
+using app::KeyName;
+using app::kNamedKeys;
 // A key that is none of the device's: it hides the exit panel that a device key raised.
 constexpr int kOtherKey = 65;
 
@@ -117,7 +113,7 @@ void RandomPlay::stray() {
             foreground(false);
             return foreground(true);
         case 2: {
-            const NamedKey& k = kDeviceKeys[below(int(std::size(kDeviceKeys)))];
+            const KeyName& k = kNamedKeys[below(int(std::size(kNamedKeys)))];
             game_->runtime.stage().keyDown(k.code, k.key);
             note(std::string("key ") + k.word);
             game_->runtime.stage().keyDown(kOtherKey, rt::Key::None);
@@ -157,23 +153,23 @@ std::optional<std::string> RandomPlay::roadStep() {
         if (!toArea) return stuck("no clip '" + line.words.back() + "' on show to drag to");
         drag(*p, toArea->centre(), kDragSteps);
     } else if (command == "rub") {
-        rub(*area, app::wholeNumber(line, line.words.size() - 1, 1000000, "rub"));
+        rub(*area, app::wholeNumber(line, line.words.size() - 1, app::kMostRubs, "rub"));
     } else if (command == "wait") {
-        int ms = int(app::wholeNumber(line, 1, 86400000, "wait"));
+        int ms = int(app::wholeNumber(line, 1, app::kMostWaitMs, "wait"));
         int drawnOut = ms + below(ms / 2 + 1);
         int first = below(drawnOut + 1);
         wait(first);
         if (below(kStrayEvery) == 0) stray();
         wait(drawnOut - first);
     } else if (command == "frames") {
-        frames(app::wholeNumber(line, 1, 2073600, "frames") + below(3));
+        frames(app::wholeNumber(line, 1, app::kMostFrames, "frames") + below(3));
     } else if (command == "key") {
-        auto named = std::find_if(std::begin(kDeviceKeys), std::end(kDeviceKeys),
-                                  [&](const NamedKey& k) { return line.words[1] == k.word; });
-        if (named != std::end(kDeviceKeys))
+        auto named = std::find_if(std::begin(kNamedKeys), std::end(kNamedKeys),
+                                  [&](const KeyName& k) { return line.words[1] == k.word; });
+        if (named != std::end(kNamedKeys))
             game_->runtime.stage().keyDown(named->code, named->key);
         else
-            game_->runtime.stage().keyDown(int(app::wholeNumber(line, 1, 0x7fffffff, "key")), rt::Key::None);
+            game_->runtime.stage().keyDown(int(app::wholeNumber(line, 1, app::kMostKeyCode, "key")), rt::Key::None);
         note("key " + line.words[1]);
     } else if (command == "activate" || command == "deactivate") {
         foreground(command == "activate");
